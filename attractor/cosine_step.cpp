@@ -1,0 +1,19 @@
+#include "cosine_step.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+float cosine_step(float x)
+{
+    // The C library's cos(inf) may return a NaN with the sign bit set, which would print as
+    // -nan; the result of an invalid operation here is the positive quiet NaN on every platform.
+    constexpr std::uint32_t positive_quiet_nan_bits = 0x7fc00000U;
+    if (std::isinf(x)) {
+        return std::bit_cast<float>(positive_quiet_nan_bits);
+    }
+    if (std::isnan(x)) {
+        return x;
+    }
+    return static_cast<float>(std::cos(static_cast<double>(x)));
+}

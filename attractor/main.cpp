@@ -1,0 +1,7 @@
+#include "cosine_step.h"
+#include "iteration_dialogue.h"
+
+int main()
+{
+    return run_iteration_dialogue("anziehender Fixpunkt x = cos(x)", cosine_step);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "read_numbers.h"
+
+enum class input_item { start_value, count };
+
+// The German message, in plain ASCII and ending in a line break, for an input that could not be
+// used: what was expected, and what stood there instead (`found`; empty at the end of input).
+std::string input_error_message(input_item item, read_status status, std::string_view found);

@@ -1,0 +1,37 @@
+// Buffered output to a file descriptor, written in whole blocks with every write checked.
+//
+// The first failed write marks the buffer failed; from then on nothing more is written, and the
+// caller reports the saved reason once.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+struct output_buffer {
+    int file_descriptor;
+    std::vector<char> storage;
+    std::size_t used;
+    bool failed;
+    int error_number;  // errno of the failed write
+};
+
+output_buffer make_output_buffer(int file_descriptor, std::size_t capacity);
+
+// Writes everything buffered. Returns false once the buffer has failed.
+bool flush_output(output_buffer& output);
+
+// Appends bytes; a run larger than the buffer goes straight to the descriptor after a flush.
+bool append_output(output_buffer& output, std::string_view bytes);
+
+// Writes all of `bytes` to the descriptor at once, after what is buffered.
+bool write_through(output_buffer& output, std::string_view bytes);
+
+// Makes room for at least `size` bytes and returns where they go; commit them with
+// commit_output. Returns nullptr once the buffer has failed.
+char* reserve_output(output_buffer& output, std::size_t size);
+
+inline void commit_output(output_buffer& output, std::size_t size)
+{
+    output.used += size;
+}

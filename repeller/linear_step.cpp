@@ -1,0 +1,30 @@
+#include "linear_step.h"
+
+namespace {
+
+// Both constants are exact in single precision.
+constexpr float eleven = 11.0F;
+constexpr float two = 2.0F;
+
+}  // namespace
+
+#ifdef HAVE_EXTENDED_LONG_DOUBLE
+float linear_step_extended(float x)
+{
+    // The product is exact (24 + 4 significant bits). The difference rounds once to 64 bits,
+    // the conversion once more to 24: no step is rounded to double or single precision on the
+    // way, which -ffp-contract=off and the x87 unit at full precision guarantee.
+    const long double product = static_cast<long double>(x) * static_cast<long double>(eleven);
+    const long double difference = product - static_cast<long double>(two);
+    return static_cast<float>(difference);
+}
+#endif
+
+float linear_step(float x)
+{
+#ifdef HAVE_EXTENDED_LONG_DOUBLE
+    return linear_step_extended(x);
+#else
+    return linear_step_exact_integer(x);
+#endif
+}

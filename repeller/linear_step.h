@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cfloat>
+
+// One step of x = 11 x - 2: the product 11 x and the difference (product minus 2) each formed with a
+// 64-bit significand, then rounded once more to single precision (to nearest, ties to even).
+// Overflow gives an infinity of the difference's sign; a NaN stays a NaN (made quiet).
+float linear_step(float x);
+
+// The same step in exact integer arithmetic: 11 x - 2 computed exactly, rounded to 64 significant
+// bits, then to single precision. It serves where `long double` is not the x87 extended format.
+float linear_step_exact_integer(float x);
+
+#if LDBL_MANT_DIG == 64
+#define HAVE_EXTENDED_LONG_DOUBLE 1
+// The same step in the x87 extended format (`long double` with a 64-bit significand).
+float linear_step_extended(float x);
+#endif

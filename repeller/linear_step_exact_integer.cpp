@@ -1,0 +1,64 @@
+#include <bit>
+#include <cstdint>
+
+#include "exact_rounding.h"
+#include "linear_step.h"
+
+// 11 x - 2 as the x87 unit forms it, in integers. Write x = (-1)^s * m * 2^e with an integer
+// significand m < 2^24; the product is then (-1)^s * A * 2^e with A = 11 m < 2^28, exact. The
+// difference is formed exactly on the common exponent E = min(e, 1) as the integer
+// (-1)^s * A * 2^(e - E) - 2^(1 - E), and rounded once to 64 significant bits, then to single
+// precision.
+//
+// The integer stays below 2^125 while the exponents differ by at most 96. Beyond that the smaller
+// operand lies more than 30 bits below the last of 64 significant bits of the larger one, whose
+// 28 significant bits are themselves exact in 64 bits, so the 64-bit rounding returns the larger
+// operand unchanged: the product when e > 97, -2 when e < -95.
+
+namespace {
+
+constexpr std::uint32_t sign_bit = 0x80000000U;
+constexpr std::uint32_t quiet_bit = 0x00400000U;
+constexpr int largest_exponent_difference = 96;
+
+}  // namespace
+
+float linear_step_exact_integer(float x)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    const bool negative = (bits & sign_bit) != 0;
+    const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
+    const std::uint32_t fraction = bits & 0x7fffffU;
+
+    if (biased_exponent == 0xff) {
+        // 11 * inf - 2 is the same infinity; a NaN passes through made quiet, as the x87 unit
+        // does when it loads a single-precision NaN.
+        return std::bit_cast<float>(fraction == 0 ? bits : bits | quiet_bit);
+    }
+    const std::uint32_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;
+    const int exponent = biased_exponent == 0 ? -149 : biased_exponent - 150;
+    const uint128 product = uint128{significand} * 11U;
+
+    if (exponent - 1 > largest_exponent_difference) {
+        return std::bit_cast<float>(
+            round_and_pack_to_float(negative, round_to_64_significant_bits(product, exponent)));
+    }
+    if (1 - exponent > largest_exponent_difference || product == 0) {
+        return -2.0F;
+    }
+
+    const int common_exponent = exponent < 1 ? exponent : 1;
+    const uint128 product_part = product << static_cast<unsigned>(exponent - common_exponent);
+    const uint128 two_part = uint128{1} << static_cast<unsigned>(1 - common_exponent);
+    bool difference_negative = true;
+    uint128 magnitude = product_part + two_part;  // -(A 2^e) - 2
+    if (!negative) {
+        difference_negative = product_part < two_part;
+        magnitude = difference_negative ? two_part - product_part : product_part - two_part;
+    }
+    if (magnitude == 0) {
+        return 0.0F;  // an exact zero is positive when rounding to nearest
+    }
+    return std::bit_cast<float>(round_and_pack_to_float(
+        difference_negative, round_to_64_significant_bits(magnitude, common_exponent)));
+}
