@@ -53,24 +53,24 @@ significand_64 round_to_64_significant_bits(uint128 magnitude, int exponent)
 std::uint32_t round_and_pack_to_float(bool negative, significand_64 value)
 {
     const std::uint32_t sign = negative ? 0x80000000U : 0U;
-    // 24 significand bits in bits 31..8, the rounding bits below them (0x80 is halfway).
-    auto significand = static_cast<std::uint32_t>(shift_right_jam(value.significand, 32));
+    // 24 significand bits in bits 31..8, the rounding bits below them (0x80 is halfway); 64 bits
+    // wide so that rounding up from all ones carries into bit 32 instead of wrapping.
+    auto significand = static_cast<std::uint64_t>(shift_right_jam(value.significand, 32));
     // The exponent field less one: packing adds the leading significand bit into it.
     int biased_exponent = value.exponent + 63 + 126;
     if (biased_exponent < 0) {  // below the normal range: fewer significand bits remain
-        significand = static_cast<std::uint32_t>(shift_right_jam(significand, -biased_exponent));
+        significand = static_cast<std::uint64_t>(shift_right_jam(significand, -biased_exponent));
         biased_exponent = 0;
     }
-    const std::uint32_t round_bits = significand & 0xffU;
+    const std::uint64_t round_bits = significand & 0xffU;
     significand = (significand + 0x80U) >> 8U;
     if (round_bits == 0x80U) {
         significand &= ~1U;  // exactly halfway: to even
     }
     // The leading bit (bit 23, or bit 24 after a carry) lands in the exponent field.
-    const std::uint32_t exponent_field = static_cast<std::uint32_t>(biased_exponent) +
-                                         (significand >> 23U);
-    if (exponent_field >= 0xffU) {
+    const auto rounded = static_cast<std::uint32_t>(significand);  // at most 2^24
+    if (static_cast<std::uint32_t>(biased_exponent) + (rounded >> 23U) >= 0xffU) {
         return sign | 0x7f800000U;
     }
-    return sign + (static_cast<std::uint32_t>(biased_exponent) << 23U) + significand;
+    return sign + (static_cast<std::uint32_t>(biased_exponent) << 23U) + rounded;
 }

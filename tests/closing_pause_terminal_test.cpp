@@ -1,0 +1,68 @@
+// The dialogue at a terminal: every prompt shows before the program waits, and the closing pause
+// holds the program until the user presses RETURN.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+// Reads from the terminal until `expected` has appeared; false if it does not within 10 s.
+bool read_until(int terminal, std::string& screen, const std::string& expected)
+{
+    while (screen.find(expected) == std::string::npos) {
+        pollfd ready{terminal, POLLIN, 0};
+        if (poll(&ready, 1, 10000) <= 0) {
+            return false;
+        }
+        char chunk[4096];
+        const ssize_t got = read(terminal, chunk, sizeof chunk);
+        if (got <= 0) {
+            return false;
+        }
+        screen.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+void type(int terminal, const std::string& keys)
+{
+    ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
+
+TEST(closing_pause_at_a_terminal, waits_for_return_after_the_results)
+{
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    std::string screen;
+    ASSERT_TRUE(read_until(terminal, screen, "abschliessen \r\n")) << screen;  // before any input
+    type(terminal, "1\n");
+    ASSERT_TRUE(read_until(terminal, screen, "ANzahl")) << screen;
+    type(terminal, "3.7\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    EXPECT_NE(screen.find("0.540302 \r\n0.857553 \r\n0.654290 \r\nZum Beenden"), std::string::npos)
+        << screen;
+
+    // The ".7" left on the count's line is no answer: the program must still be waiting.
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN";
+
+    type(terminal, "\n");
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    close(terminal);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The largest count: exactly 2147483647 result lines, then the pause. About 21.5 GB pass through
+// a pipe, which the repeated blocks make possible in seconds.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct counted_output {
+    std::uint64_t line_breaks = 0;
+    std::string last_bytes;
+    int exit_status = -1;
+};
+
+counted_output count_output(const char* program, const std::string& input)
+{
+    int input_pipe[2];
+    int output_pipe[2];
+    EXPECT_EQ(pipe(input_pipe), 0);
+    EXPECT_EQ(pipe(output_pipe), 0);
+    fcntl(output_pipe[0], F_SETPIPE_SZ, 1 << 20);  // fewer switches between the two processes
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input_pipe[0], 0);
+        dup2(output_pipe[1], 1);
+        close(input_pipe[1]);
+        close(output_pipe[0]);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input_pipe[0]);
+    close(output_pipe[1]);
+    EXPECT_EQ(write(input_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(input_pipe[1]);
+
+    counted_output counted;
+    std::vector<char> chunk(1 << 20);
+    for (ssize_t got; (got = read(output_pipe[0], chunk.data(), chunk.size())) > 0;) {
+        const auto end = chunk.begin() + got;
+        counted.line_breaks += static_cast<std::uint64_t>(std::count(chunk.begin(), end, '\n'));
+        counted.last_bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        if (counted.last_bytes.size() > 4096) {
+            counted.last_bytes.erase(0, counted.last_bytes.size() - 200);
+        }
+    }
+    close(output_pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    counted.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return counted;
+}
+
+TEST(largest_count, writes_exactly_2147483647_result_lines)
+{
+    const counted_output counted = count_output(ATTRACTOR_PATH, "1\n2147483647\n");
+    EXPECT_EQ(counted.exit_status, 0);
+    // The title, two prompts, the result lines and the pause, which ends its line at the end of
+    // input.
+    EXPECT_EQ(counted.line_breaks, 2147483647ULL + 4);
+    EXPECT_TRUE(counted.last_bytes.ends_with(
+        "0.739085 \n0.739085 \n0.739085 \nZum Beenden RETURN-Taste druecken . . .\n"))
+        << counted.last_bytes;
+}
+
+}  // namespace

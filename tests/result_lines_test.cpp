@@ -1,0 +1,158 @@
+// The result lines: each formatted as printf("%f \n") formats it, and the run with its repeating
+// tail written from blocks byte for byte the same as the plain step-by-step loop.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "cosine_step.h"
+#include "format_result_line.h"
+#include "linear_step.h"
+#include "output_buffer.h"
+#include "write_result_lines.h"
+
+namespace {
+
+std::string printf_line(float value)
+{
+    char line[128];
+    const int length = std::snprintf(line, sizeof line, "%f \n", static_cast<double>(value));
+    return {line, static_cast<std::size_t>(length)};
+}
+
+std::string formatted_line(float value)
+{
+    char line[max_result_line_length];
+    return {line, format_result_line(value, line)};
+}
+
+TEST(format_result_line, has_the_digits_of_printf)
+{
+    std::vector<float> values = {0.0F,
+                                 -0.0F,
+                                 0.5F,
+                                 0.0000005F,
+                                 0.0000015F,
+                                 -0.0000004F,
+                                 1e-45F,
+                                 std::numeric_limits<float>::max(),
+                                 -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::bit_cast<float>(0x7fc00000U),
+                                 std::bit_cast<float>(0xffc00000U),
+                                 std::bit_cast<float>(0x7f800001U)};
+    std::mt19937 random(7);
+    for (int sample = 0; sample < 1000000; ++sample) {
+        values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    }
+    int differences = 0;
+    for (const float value : values) {
+        const std::string expected = printf_line(value);
+        ASSERT_LE(expected.size(), max_result_line_length);
+        if (formatted_line(value) != expected && ++differences <= 10) {
+            ADD_FAILURE() << "value bits " << std::hex << std::bit_cast<std::uint32_t>(value)
+                          << ": " << formatted_line(value) << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// The plain loop: one printf per step.
+std::string plain_run(step_function step, float value, std::int32_t count)
+{
+    std::string text;
+    for (std::int32_t done = 0; done < count; ++done) {
+        value = step(value);
+        text += printf_line(value);
+    }
+    return text;
+}
+
+std::string written_run(step_function step, float start, std::int32_t count)
+{
+    std::FILE* file = std::tmpfile();
+    output_buffer output = make_output_buffer(fileno(file), 4096);
+    EXPECT_TRUE(write_result_lines(output, step, start, count));
+    EXPECT_TRUE(flush_output(output));
+    const off_t size = lseek(fileno(file), 0, SEEK_END);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    lseek(fileno(file), 0, SEEK_SET);
+    EXPECT_EQ(read(fileno(file), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    std::fclose(file);
+    return text;
+}
+
+// Steps with longer tails and periods than the two programs have: a tail of 93 values into a
+// cycle of 8, and a cycle of 5000, longer than a repeated block holds.
+float cycle_of_eight(float x)
+{
+    return x < 100.0F ? x + 1.0F : x - 7.0F;
+}
+
+float cycle_of_five_thousand(float x)
+{
+    return x < 4999.0F ? x + 1.0F : 0.0F;
+}
+
+struct run_case {
+    const char* name;
+    step_function step;
+    std::vector<float> starts;
+    std::int32_t longest_count;  // every count from 0 to this one
+    std::vector<std::int32_t> large_counts;
+};
+
+void PrintTo(const run_case& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class repeated_tail : public testing::TestWithParam<run_case> {};
+
+TEST_P(repeated_tail, writes_the_same_bytes_as_the_plain_loop)
+{
+    const run_case& given = GetParam();
+    for (const float start : given.starts) {
+        for (std::int32_t count = -1; count <= given.longest_count; ++count) {
+            ASSERT_EQ(written_run(given.step, start, count), plain_run(given.step, start, count))
+                << "start " << start << ", count " << count;
+        }
+        for (const std::int32_t count : given.large_counts) {
+            ASSERT_EQ(written_run(given.step, start, count), plain_run(given.step, start, count))
+                << "start " << start << ", count " << count;
+        }
+    }
+}
+
+const float infinity = std::numeric_limits<float>::infinity();
+const float nan = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    steps, repeated_tail,
+    testing::Values(
+        // Blocks of 2^20 bytes hold 104856 lines of the cosine cycle: the large counts end
+        // just before, at and after whole blocks.
+        run_case{"cosine",
+                 cosine_step,
+                 {1.0F, 0.0F, -3.5F, 0.7390851378F, 0.7390850782F, 1e30F, infinity, -infinity,
+                  nan, -nan},
+                 160,
+                 {104856 + 80, 104857 + 80, 2 * 104856 + 81, 1000003}},
+        run_case{"linear",
+                 linear_step,
+                 {1.0F, 0.2F, 0.19999999F, 0.0F, -5.0F, 3e38F, infinity, -infinity, nan},
+                 100,
+                 {262144 + 30, 500001}},
+        run_case{"tail_into_a_cycle_of_eight", cycle_of_eight, {0.0F, 95.0F, -20.0F}, 400,
+                 {100000, 131072 * 3 + 5}},
+        run_case{"cycle_longer_than_a_block", cycle_of_five_thousand, {0.0F}, 50, {20001}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Runs a built program as a user would: given bytes on standard input, its standard output and
+// standard error captured, its exit status returned.
+#pragma once
+
+#include <string>
+
+struct program_run {
+    std::string output;
+    std::string errors;
+    int exit_status;  // -1 when the program did not exit normally
+};
+
+// `output_path`, when given, receives standard output instead of the capture (/dev/full, say).
+program_run run_program(const std::string& program, const std::string& input,
+                        const char* output_path = nullptr);

@@ -1,0 +1,153 @@
+// The two steps: the figures of both iterations, cos of the special values, and the linear step's
+// two paths (x87 extended and exact integers) against each other.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+#include "cosine_step.h"
+#include "linear_step.h"
+
+namespace {
+
+std::uint32_t bits_of(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+float from_bits(std::uint32_t bits)
+{
+    return std::bit_cast<float>(bits);
+}
+
+float iterate(float (*step)(float), float start, int count)
+{
+    for (int done = 0; done < count; ++done) {
+        start = step(start);
+    }
+    return start;
+}
+
+TEST(cosine_step, special_values)
+{
+    EXPECT_EQ(bits_of(cosine_step(std::numeric_limits<float>::infinity())), 0x7fc00000U);
+    EXPECT_EQ(bits_of(cosine_step(-std::numeric_limits<float>::infinity())), 0x7fc00000U);
+    for (const std::uint32_t nan : {0x7fc00000U, 0xffc00001U, 0x7fd12345U}) {
+        EXPECT_EQ(bits_of(cosine_step(from_bits(nan))), nan);
+    }
+    EXPECT_EQ(cosine_step(0.0F), 1.0F);
+    EXPECT_EQ(cosine_step(-0.0F), 1.0F);
+}
+
+TEST(cosine_step, two_cycle_around_the_fixed_point)
+{
+    const float fixed = std::strtof("0.7390851378", nullptr);
+    const float below = std::nextafter(fixed, 0.0F);
+    const float above = std::nextafter(fixed, 1.0F);
+    EXPECT_EQ(cosine_step(fixed), fixed);
+    EXPECT_EQ(cosine_step(below), above);
+    EXPECT_EQ(cosine_step(above), below);
+    EXPECT_EQ(below, std::strtof("0.7390850782", nullptr));
+    EXPECT_EQ(above, std::strtof("0.7390851974", nullptr));
+    // From 1 the run falls into the cycle: even steps above, odd steps below.
+    EXPECT_EQ(iterate(cosine_step, 1.0F, 38), above);
+    EXPECT_EQ(iterate(cosine_step, 1.0F, 39), below);
+    EXPECT_EQ(iterate(cosine_step, 1.0F, 1000), above);
+}
+
+struct linear_figure {
+    const char* why;
+    float start;
+    int count;
+    const char* expected;  // the exact decimal value of the float expected
+};
+
+void PrintTo(const linear_figure& figure, std::ostream* out)
+{
+    *out << figure.why;
+}
+
+class linear_step_figures : public testing::TestWithParam<linear_figure> {};
+
+TEST_P(linear_step_figures, both_paths_give_the_figure)
+{
+    const linear_figure& figure = GetParam();
+    const float expected = std::strtof(figure.expected, nullptr);
+    EXPECT_EQ(bits_of(iterate(linear_step, figure.start, figure.count)), bits_of(expected));
+    EXPECT_EQ(bits_of(iterate(linear_step_exact_integer, figure.start, figure.count)),
+              bits_of(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    repeller, linear_step_figures,
+    testing::Values(
+        linear_figure{"small integers are exact", 1.0F, 3, "1065"},
+        linear_figure{"from zero", 0.0F, 3, "-266"},
+        linear_figure{"negative zero gives -2 as well", -0.0F, 1, "-2"},
+        // 11 x16 lies halfway between two floats; the exact subtraction of 2 tips it down.
+        linear_figure{"halfway, decided by the subtraction", 1.0F, 17, "404357598821744640"},
+        // 11 x36 exceeds 2^65 and is halfway: the 64-bit difference is the product, which
+        // then rounds to even.
+        linear_figure{"halfway above 2^65", 0.2F, 37, "1013396877633253184904842182656"},
+        linear_figure{"largest finite before overflow", 1.0F, 37,
+                      "272031592109229708498372356067544793088"},
+        linear_figure{"overflow to infinity", 1.0F, 38, "inf"},
+        linear_figure{"infinity stays", 1.0F, 40, "inf"},
+        linear_figure{"below the fixed point to negative infinity", 0.19999999F, 45, "-inf"}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST(linear_step, nan_stays_nan_made_quiet_with_its_sign)
+{
+    for (const std::uint32_t nan : {0x7fc00000U, 0xffc00000U, 0x7f800001U, 0xff812345U}) {
+        EXPECT_EQ(bits_of(linear_step_exact_integer(from_bits(nan))), nan | 0x00400000U);
+#ifdef HAVE_EXTENDED_LONG_DOUBLE
+        EXPECT_EQ(bits_of(linear_step_extended(from_bits(nan))), nan | 0x00400000U);
+#endif
+    }
+}
+
+#ifdef HAVE_EXTENDED_LONG_DOUBLE
+// The exact integer path must agree bit for bit with the x87 path: every exponent with the
+// significands at its edges and random ones, and every float in windows where the rounding is
+// hardest: around the fixed point 2/11 (cancellation), around FLT_MAX / 11 (overflow), and
+// around 2^-35 and 2^65 / 11 (where the 64-bit difference starts and stops being exact).
+TEST(linear_step, exact_integer_path_agrees_with_the_extended_path)
+{
+    std::vector<std::uint32_t> patterns;
+    std::mt19937 random(20261215);
+    for (std::uint32_t exponent = 0; exponent < 256; ++exponent) {
+        for (std::uint32_t fraction : {0U, 1U, 2U, 0x400000U, 0x7ffffeU, 0x7fffffU}) {
+            patterns.push_back(exponent << 23U | fraction);
+        }
+        for (int sample = 0; sample < 2000; ++sample) {
+            patterns.push_back(exponent << 23U | (random() & 0x7fffffU));
+        }
+    }
+    for (const float centre : {2.0F / 11.0F, std::numeric_limits<float>::max() / 11.0F,
+                               0x1p-35F / 11.0F, 0x1p65F / 11.0F, 0x1p-35F, 0x1p65F}) {
+        for (std::uint32_t offset = 0; offset < 20000; ++offset) {
+            patterns.push_back(bits_of(centre) - 10000 + offset);
+        }
+    }
+    int disagreements = 0;
+    for (const std::uint32_t pattern : patterns) {
+        for (const std::uint32_t sign : {0U, 0x80000000U}) {
+            const float x = from_bits(pattern | sign);
+            if (bits_of(linear_step_exact_integer(x)) != bits_of(linear_step_extended(x)) &&
+                ++disagreements <= 10) {
+                ADD_FAILURE() << std::hex << "x bits " << (pattern | sign) << ": integer "
+                              << bits_of(linear_step_exact_integer(x)) << ", extended "
+                              << bits_of(linear_step_extended(x));
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+#endif
+
+}  // namespace
