@@ -131,28 +131,39 @@ TEST_P(repeated_tail, writes_the_same_bytes_as_the_plain_loop)
     }
 }
 
+// Every count from `first` on, `how_many` of them.
+std::vector<std::int32_t> counts_from(std::int32_t first, std::int32_t how_many)
+{
+    std::vector<std::int32_t> counts;
+    for (std::int32_t count = first; count < first + how_many; ++count) {
+        counts.push_back(count);
+    }
+    return counts;
+}
+
 const float infinity = std::numeric_limits<float>::infinity();
 const float nan = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     steps, repeated_tail,
     testing::Values(
-        // Blocks of 2^20 bytes hold 104856 lines of the cosine cycle: the large counts end
-        // just before, at and after whole blocks.
+        // A block of 64 KiB holds 6553 lines of the cosine cycle: the large counts end
+        // before, at and after whole blocks.
         run_case{"cosine",
                  cosine_step,
                  {1.0F, 0.0F, -3.5F, 0.7390851378F, 0.7390850782F, 1e30F, infinity, -infinity,
                   nan, -nan},
                  160,
-                 {104856 + 80, 104857 + 80, 2 * 104856 + 81, 1000003}},
+                 counts_from(6553, 200)},
         run_case{"linear",
                  linear_step,
                  {1.0F, 0.2F, 0.19999999F, 0.0F, -5.0F, 3e38F, infinity, -infinity, nan},
                  100,
-                 {262144 + 30, 500001}},
+                 {65536 + 30, 500001}},
         run_case{"tail_into_a_cycle_of_eight", cycle_of_eight, {0.0F, 95.0F, -20.0F}, 400,
                  {100000, 131072 * 3 + 5}},
-        run_case{"cycle_longer_than_a_block", cycle_of_five_thousand, {0.0F}, 50, {20001}}),
+        run_case{"cycle_longer_than_a_block", cycle_of_five_thousand, {0.0F}, 50, {20001}},
+        run_case{"cosine_large_counts", cosine_step, {1.0F}, 0, {1000003, 2147483}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
