@@ -16,7 +16,8 @@ std::string excerpt_of_line(std::FILE* input, std::size_t limit)
             if (character != '\n') {
                 excerpt += "...";
             }
-            std::ungetc(character, input);
+            // One character of pushback after a read is always possible (C11 7.21.7.10).
+            static_cast<void>(std::ungetc(character, input));
             break;
         }
         if (character >= ' ' && character <= '~') {

@@ -91,7 +91,7 @@ count_reading read_count(std::FILE* input)
         character = std::getc(input);
     }
     if (character != EOF) {
-        std::ungetc(character, input);
+        static_cast<void>(std::ungetc(character, input));  // always possible after a read
     }
 
     if (!has_digits) {

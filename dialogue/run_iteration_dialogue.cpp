@@ -35,8 +35,9 @@ bool prompt(output_buffer& output, std::string_view text)
 
 int report_write_error(const output_buffer& output)
 {
-    std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n",
-                 std::strerror(output.error_number));
+    // Standard error is the last channel left; if it fails too, nothing else can tell.
+    static_cast<void>(std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n",
+                                   std::strerror(output.error_number)));
     return exit_failure;
 }
 
@@ -58,7 +59,7 @@ int reject_input(output_buffer& output, input_item item, read_status status,
     if (!flush_output(output)) {
         return report_write_error(output);
     }
-    std::fputs(input_error_message(item, status, found).c_str(), stderr);
+    static_cast<void>(std::fputs(input_error_message(item, status, found).c_str(), stderr));
     if (!hold_closing_pause(output, stdin)) {
         return report_write_error(output);
     }

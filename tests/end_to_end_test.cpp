@@ -135,10 +135,36 @@ std::string path_of(program which)
 
 class dialogue_test : public testing::TestWithParam<dialogue_case> {};
 
+// Windows writes CR LF line ends; everything else is compared byte for byte.
+std::string with_line_feeds(std::string text)
+{
+#ifdef _WIN32
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+#endif
+    return text;
+}
+
+// What the closing pause writes: our own text elsewhere, the command interpreter's on Windows.
+std::string pause_output(const dialogue_case& given, const std::string& output)
+{
+#ifdef _WIN32
+    static_cast<void>(given);
+    const std::size_t at = output.rfind("Press any key");
+    return at == std::string::npos ? std::string("(no pause)") : output.substr(at);
+#else
+    static_cast<void>(output);
+    return pause_text + (given.input_ends_at_pause ? "\n" : "");
+#endif
+}
+
 TEST_P(dialogue_test, writes_the_expected_bytes)
 {
     const dialogue_case& given = GetParam();
-    const program_run run = run_program(path_of(given.which), given.input);
+    program_run run = run_program(path_of(given.which), given.input);
+    run.output = with_line_feeds(run.output);
+    run.errors = with_line_feeds(run.errors);
 
     EXPECT_EQ(run.exit_status, given.exit_status);
     if (given.message_part.empty()) {
@@ -155,7 +181,7 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
     const std::string header = (given.which == program::attractor ? attractor_title
                                                                    : repeller_title) +
                                first_prompt + (given.second_prompt_shown ? second_prompt : "");
-    const std::string footer = pause_text + (given.input_ends_at_pause ? "\n" : "");
+    const std::string footer = pause_output(given, run.output);
     ASSERT_TRUE(run.output.starts_with(header)) << run.output;
     ASSERT_TRUE(run.output.ends_with(footer)) << run.output;
     ASSERT_GE(run.output.size(), header.size() + footer.size()) << run.output;
@@ -179,6 +205,7 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
 INSTANTIATE_TEST_SUITE_P(both_programs, dialogue_test, testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 TEST(output_failure, full_device_ends_with_status_one_and_says_why)
 {
     for (const std::string& input : {std::string("1\n5\n"), std::string("1\n2147483647\n")}) {
@@ -187,5 +214,7 @@ TEST(output_failure, full_device_ends_with_status_one_and_says_why)
         EXPECT_EQ(run.errors, "Fehler beim Schreiben der Ausgabe: No space left on device\n");
     }
 }
+
+#endif
 
 }  // namespace

@@ -19,8 +19,13 @@
 
 namespace {
 
+// printf's "%f \n", with a NaN's sign shown as the GNU C library shows it ("-nan"): the programs
+// write it so on every platform, where MinGW's printf would drop it.
 std::string printf_line(float value)
 {
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan \n" : "nan \n";
+    }
     char line[128];
     const int length = std::snprintf(line, sizeof line, "%f \n", static_cast<double>(value));
     return {line, static_cast<std::size_t>(length)};

@@ -1,41 +1,49 @@
 #include "run_program.h"
 
-#include <fcntl.h>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <stdexcept>
+#else
+#include <process.h>
+#endif
 
 namespace {
 
-int temporary_file_with(const std::string& contents)
+// Runs the programs through the emulator of a cross build (empty when native).
+const std::string launcher = PROGRAM_LAUNCHER;
+
+std::string quoted(const std::string& text)
 {
-    std::FILE* file = std::tmpfile();
-    if (file == nullptr) {
-        throw std::runtime_error("tmpfile failed");
+#ifdef _WIN32
+    return '"' + text + '"';
+#else
+    std::string quoted_text = "'";
+    for (const char character : text) {
+        quoted_text += character == '\'' ? std::string("'\\''") : std::string(1, character);
     }
-    const int descriptor = dup(fileno(file));
-    std::fclose(file);
-    if (!contents.empty() &&
-        write(descriptor, contents.data(), contents.size()) !=
-            static_cast<ssize_t>(contents.size())) {
-        throw std::runtime_error("writing the input failed");
-    }
-    lseek(descriptor, 0, SEEK_SET);
-    return descriptor;
+    return quoted_text + "'";
+#endif
 }
 
-std::string contents_of(int descriptor)
+std::filesystem::path fresh_path(const char* role)
 {
-    std::string contents;
-    lseek(descriptor, 0, SEEK_SET);
-    char chunk[65536];
-    for (ssize_t got; (got = read(descriptor, chunk, sizeof chunk)) > 0;) {
-        contents.append(chunk, static_cast<std::size_t>(got));
-    }
-    close(descriptor);
-    return contents;
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           ("program_run_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
+            role);
+}
+
+std::string contents_of(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace
@@ -43,33 +51,32 @@ std::string contents_of(int descriptor)
 program_run run_program(const std::string& program, const std::string& input,
                         const char* output_path)
 {
-    const int input_file = temporary_file_with(input);
-    const int output_file =
-        output_path != nullptr ? open(output_path, O_WRONLY) : temporary_file_with({});
-    const int error_file = temporary_file_with({});
-    if (output_file < 0) {
-        throw std::runtime_error("cannot open the output path");
-    }
+    const std::filesystem::path input_file = fresh_path("input");
+    const std::filesystem::path output_file = fresh_path("output");
+    const std::filesystem::path error_file = fresh_path("errors");
+    std::ofstream(input_file, std::ios::binary) << input;
 
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(input_file, 0);
-        dup2(output_file, 1);
-        dup2(error_file, 2);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(input_file);
-    int status = 0;
-    waitpid(child, &status, 0);
+    std::string command = (launcher.empty() ? "" : launcher + " ") + quoted(program) + " < " +
+                          quoted(input_file.string()) + " > " +
+                          quoted(output_path != nullptr ? output_path : output_file.string()) +
+                          " 2> " + quoted(error_file.string());
+#ifdef _WIN32
+    command = '"' + command + '"';  // cmd /c strips one outer pair of quotes
+#endif
+    const int status = std::system(command.c_str());  // NOLINT(cert-env33-c): test harness
 
     program_run run;
+#ifdef _WIN32
+    run.exit_status = status;
+#else
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (output_path != nullptr) {
-        close(output_file);
-    } else {
+#endif
+    if (output_path == nullptr) {
         run.output = contents_of(output_file);
     }
     run.errors = contents_of(error_file);
+    std::filesystem::remove(input_file);
+    std::filesystem::remove(output_file);
+    std::filesystem::remove(error_file);
     return run;
 }

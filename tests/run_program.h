@@ -1,5 +1,6 @@
 // Runs a built program as a user would: given bytes on standard input, its standard output and
-// standard error captured, its exit status returned.
+// standard error captured, its exit status returned. Works through the platform's command
+// interpreter, so that the same cases run on every platform, under an emulator too.
 #pragma once
 
 #include <string>
