@@ -41,8 +41,8 @@ void format_with_snprintf(benchmark::State& state)
     char line[64];
     std::size_t index = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            std::snprintf(line, sizeof line, "%f \n", static_cast<double>(values[index++ & 4095U])));
+        benchmark::DoNotOptimize(std::snprintf(line, sizeof line, "%f \n",
+                                               static_cast<double>(values[index++ & 4095U])));
         benchmark::ClobberMemory();
     }
 }

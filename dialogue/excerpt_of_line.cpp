@@ -1,6 +1,6 @@
-#include "read_numbers.h"
-
 #include <array>
+
+#include "read_numbers.h"
 
 std::string excerpt_of_line(std::FILE* input, std::size_t limit)
 {

@@ -1,6 +1,6 @@
-#include "read_numbers.h"
-
 #include <cstdint>
+
+#include "read_numbers.h"
 
 // A one-character lookahead reader: get a character, test it, and push back at most the one
 // character that ends the number (C11 7.21.6.2p9: the first character after the input item
@@ -83,7 +83,8 @@ count_reading read_count(std::FILE* input)
     std::uint64_t magnitude = 0;
     for (int digit = digit_value(character); digit < base; digit = digit_value(character)) {
         has_digits = true;
-        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        magnitude =
+            magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
         if (magnitude > largest_negative_magnitude) {
             magnitude = largest_negative_magnitude + 1;
         }
@@ -97,7 +98,8 @@ count_reading read_count(std::FILE* input)
     if (!has_digits) {
         return reading;  // only a sign, or nothing of a number
     }
-    const std::uint64_t limit = negative ? largest_negative_magnitude : largest_negative_magnitude - 1;
+    const std::uint64_t limit =
+        negative ? largest_negative_magnitude : largest_negative_magnitude - 1;
     if (magnitude > limit) {
         reading.status = read_status::out_of_range;
         return reading;

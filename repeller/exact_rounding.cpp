@@ -1,14 +1,14 @@
 #include "exact_rounding.h"
 
+#include <bit>
+
 namespace {
 
 int bit_width(uint128 value)
 {
-    int width = 0;
-    for (; value != 0; value >>= 1U) {
-        ++width;
-    }
-    return width;
+    const auto high = static_cast<std::uint64_t>(value >> 64U);
+    return high != 0 ? 64 + std::bit_width(high)
+                     : std::bit_width(static_cast<std::uint64_t>(value));
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ significand_64 round_to_64_significant_bits(uint128 magnitude, int exponent)
     }
     // Keep 64 bits and two rounding bits below them: 10 is exactly halfway, 11 above.
     const int shift = width - 66;
-    const uint128 kept = shift < 0 ? magnitude << static_cast<unsigned>(-shift)
-                                   : shift_right_jam(magnitude, shift);
+    const uint128 kept =
+        shift < 0 ? magnitude << static_cast<unsigned>(-shift) : shift_right_jam(magnitude, shift);
     const auto round_bits = static_cast<unsigned>(kept & 3U);
     auto significand = static_cast<std::uint64_t>(kept >> 2U);
     exponent += shift + 2;

@@ -2,8 +2,8 @@
 
 #include <cfloat>
 
-// One step of x = 11 x - 2: the product 11 x and the difference (product minus 2) each formed with a
-// 64-bit significand, then rounded once more to single precision (to nearest, ties to even).
+// One step of x = 11 x - 2: the product 11 x and the difference (product minus 2) each formed with
+// a 64-bit significand, then rounded once more to single precision (to nearest, ties to even).
 // Overflow gives an infinity of the difference's sign; a NaN stays a NaN (made quiet).
 float linear_step(float x);
 

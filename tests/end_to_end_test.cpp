@@ -43,8 +43,8 @@ std::vector<std::pair<int, std::string>> numbered(std::vector<std::string> texts
     return lines;
 }
 
-const std::vector<std::pair<int, std::string>> attractor_from_one = numbered(
-    {"0.540302", "0.857553", "0.654290", "0.793480", "0.701369"});
+const std::vector<std::pair<int, std::string>> attractor_from_one =
+    numbered({"0.540302", "0.857553", "0.654290", "0.793480", "0.701369"});
 
 const std::vector<dialogue_case> cases = {
     // The attractor's figures.
@@ -60,8 +60,7 @@ const std::vector<dialogue_case> cases = {
      numbered({"nan", "nan", "nan"})},
     {"cosine_of_negative_infinity_is_a_positive_nan", program::attractor, "-inf\n2\n", 2,
      numbered({"nan", "nan"})},
-    {"nan_stays_nan_with_its_sign", program::attractor, "-nan\n2\n", 2,
-     numbered({"-nan", "-nan"})},
+    {"nan_stays_nan_with_its_sign", program::attractor, "-nan\n2\n", 2, numbered({"-nan", "-nan"})},
 
     // The repeller's figures.
     {"linear_from_one", program::repeller, "1\n3\n", 3,
@@ -71,18 +70,33 @@ const std::vector<dialogue_case> cases = {
     {"linear_from_the_fixed_point", program::repeller, "0.2\n10\n", 10,
      numbered({"0.200000", "0.200000", "0.200004", "0.200044", "0.200480", "0.205280", "0.258076",
                "0.838839", "7.227233", "77.499565"})},
-    {"linear_halfway_rounds_down_after_exact_subtraction", program::repeller, "1\n17\n", 17,
+    {"linear_halfway_rounds_down_after_exact_subtraction",
+     program::repeller,
+     "1\n17\n",
+     17,
      {{17, "404357598821744640.000000"}}},
-    {"linear_halfway_above_two_to_the_65", program::repeller, "0.2\n37\n", 37,
+    {"linear_halfway_above_two_to_the_65",
+     program::repeller,
+     "0.2\n37\n",
+     37,
      {{37, "1013396877633253184904842182656.000000"}}},
-    {"linear_overflows_to_infinity", program::repeller, "1\n40\n", 40,
+    {"linear_overflows_to_infinity",
+     program::repeller,
+     "1\n40\n",
+     40,
      {{37, "272031592109229708498372356067544793088.000000"},
       {38, "inf"},
       {39, "inf"},
       {40, "inf"}}},
-    {"linear_below_the_fixed_point_runs_to_negative_infinity", program::repeller,
-     "0.19999999\n50\n", 50, {{1, "0.200000"}, {50, "-inf"}}},
-    {"linear_text_rounding_to_the_same_float_as_0_2", program::repeller, "0.1999999999\n10\n", 10,
+    {"linear_below_the_fixed_point_runs_to_negative_infinity",
+     program::repeller,
+     "0.19999999\n50\n",
+     50,
+     {{1, "0.200000"}, {50, "-inf"}}},
+    {"linear_text_rounding_to_the_same_float_as_0_2",
+     program::repeller,
+     "0.1999999999\n10\n",
+     10,
      {{10, "77.499565"}}},
 
     // The count: bases, fractions, both values on one line, no steps.
@@ -96,31 +110,90 @@ const std::vector<dialogue_case> cases = {
     {"count_zero", program::attractor, "1\n0\n", 0, {}},
     {"count_negative", program::attractor, "1\n-3\n", 0, {}},
     {"count_smallest", program::attractor, "1\n-2147483648\n", 0, {}},
-    {"pause_waits_for_a_line_of_its_own", program::attractor, "1\n3.7\n\n", 3,
-     numbered({"0.540302", "0.857553", "0.654290"}), 0, {}, true, false},
+    {"pause_waits_for_a_line_of_its_own",
+     program::attractor,
+     "1\n3.7\n\n",
+     3,
+     numbered({"0.540302", "0.857553", "0.654290"}),
+     0,
+     {},
+     true,
+     false},
 
     // Unusable input: a message, the pause, status 1, no result line.
-    {"start_value_not_a_number", program::attractor, "abc\n3\n", -1, {}, 1,
-     "Startwert, eine Zahl wie 0.5, gefunden wurde \"abc\"", false, false},
-    {"start_value_with_decimal_comma", program::repeller, ",5\n3\n", -1, {}, 1,
-     "0.5 statt 0,5", false, false},
-    {"no_input_at_all", program::attractor, "", -1, {}, 1, "Startwert, eine Zahl wie 0.5, aber",
+    {"start_value_not_a_number",
+     program::attractor,
+     "abc\n3\n",
+     -1,
+     {},
+     1,
+     "Startwert, eine Zahl wie 0.5, gefunden wurde \"abc\"",
+     false,
      false},
-    {"input_ends_before_the_count", program::attractor, "1\n", -1, {}, 1,
+    {"start_value_with_decimal_comma",
+     program::repeller,
+     ",5\n3\n",
+     -1,
+     {},
+     1,
+     "0.5 statt 0,5",
+     false,
+     false},
+    {"no_input_at_all",
+     program::attractor,
+     "",
+     -1,
+     {},
+     1,
+     "Startwert, eine Zahl wie 0.5, aber",
+     false},
+    {"input_ends_before_the_count",
+     program::attractor,
+     "1\n",
+     -1,
+     {},
+     1,
      "Anzahl von Iterationen, eine ganze Zahl wie 10, aber die Eingabe war zu Ende"},
-    {"decimal_comma_leaves_the_comma_for_the_count", program::attractor, "0,5\n3\n", -1, {}, 1,
-     "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben", true, false},
-    {"count_not_a_number", program::repeller, "1\nzehn\n", -1, {}, 1,
-     "gefunden wurde \"zehn\""},
+    {"decimal_comma_leaves_the_comma_for_the_count",
+     program::attractor,
+     "0,5\n3\n",
+     -1,
+     {},
+     1,
+     "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben",
+     true,
+     false},
+    {"count_not_a_number", program::repeller, "1\nzehn\n", -1, {}, 1, "gefunden wurde \"zehn\""},
     {"count_only_a_sign", program::repeller, "1\n- 3\n", -1, {}, 1, "gefunden wurde \" 3\""},
-    {"count_above_the_range", program::attractor, "1\n2147483648\n", -1, {}, 1,
+    {"count_above_the_range",
+     program::attractor,
+     "1\n2147483648\n",
+     -1,
+     {},
+     1,
      "von -2147483648 bis 2147483647, gefunden wurde \"2147483648\""},
-    {"count_below_the_range", program::attractor, "1\n-2147483649\n", -1, {}, 1,
+    {"count_below_the_range",
+     program::attractor,
+     "1\n-2147483649\n",
+     -1,
+     {},
+     1,
      "gefunden wurde \"-2147483649\""},
-    {"count_far_above_the_range_in_hexadecimal", program::attractor, "1\n0x100000000\n", -1, {}, 1,
+    {"count_far_above_the_range_in_hexadecimal",
+     program::attractor,
+     "1\n0x100000000\n",
+     -1,
+     {},
+     1,
      "gefunden wurde \"0x100000000\""},
-    {"control_characters_are_shown_escaped", program::attractor, "\x01\x7f\n", -1, {}, 1,
-     "gefunden wurde \"\\x01\\x7F\"", false},
+    {"control_characters_are_shown_escaped",
+     program::attractor,
+     "\x01\x7f\n",
+     -1,
+     {},
+     1,
+     "gefunden wurde \"\\x01\\x7F\"",
+     false},
 };
 
 void PrintTo(const dialogue_case& given, std::ostream* out)
@@ -178,9 +251,9 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
         }
     }
 
-    const std::string header = (given.which == program::attractor ? attractor_title
-                                                                   : repeller_title) +
-                               first_prompt + (given.second_prompt_shown ? second_prompt : "");
+    const std::string header =
+        (given.which == program::attractor ? attractor_title : repeller_title) + first_prompt +
+        (given.second_prompt_shown ? second_prompt : "");
     const std::string footer = pause_output(given, run.output);
     ASSERT_TRUE(run.output.starts_with(header)) << run.output;
     ASSERT_TRUE(run.output.ends_with(footer)) << run.output;

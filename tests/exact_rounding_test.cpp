@@ -1,12 +1,12 @@
 // The integer rounding steps on their own: the sticky shift, the rounding to 64 significant bits
 // and the rounding and packing to single precision, ties to even at each.
 
+#include "exact_rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
-
-#include "exact_rounding.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::uint32_t float_bits(bool negative, std::uint32_t biased_exponent, std::uint
 TEST(shift_right_jam, keeps_a_sticky_bit_for_what_is_shifted_out)
 {
     EXPECT_EQ(shift_right_jam(0b1000, 3), 0b1U);
-    EXPECT_EQ(shift_right_jam(0b1001, 3), 0b1U);   // sticky ORs into a set bit
+    EXPECT_EQ(shift_right_jam(0b1001, 3), 0b1U);    // sticky ORs into a set bit
     EXPECT_EQ(shift_right_jam(0b10001, 3), 0b11U);  // sticky set
     EXPECT_EQ(shift_right_jam(0b101, 0), 0b101U);
     EXPECT_EQ(shift_right_jam(uint128{1} << 100U, 127), 1U);
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         pack_case{"one", false, top_bit, -63, float_bits(false, 127, 0)},
         pack_case{"minus two", true, top_bit, -62, float_bits(true, 128, 0)},
-        pack_case{"halfway to even down", false, top_bit | half_ulp, -63, float_bits(false, 127, 0)},
+        pack_case{"halfway to even down", false, top_bit | half_ulp, -63,
+                  float_bits(false, 127, 0)},
         pack_case{"halfway to even up", false, top_bit | 3 * half_ulp, -63,
                   float_bits(false, 127, 2)},
         pack_case{"just above halfway", false, top_bit | half_ulp | 1U, -63,

@@ -2,6 +2,8 @@
 // C library's fscanf("%f") and fscanf("%i") on the same bytes, and a refusal where the count
 // leaves the 32-bit range.
 
+#include "read_numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "input_error_message.h"
-#include "read_numbers.h"
 
 namespace {
 
@@ -74,34 +75,27 @@ TEST_P(read_count_test, matches_the_c_library)
 
 INSTANTIATE_TEST_SUITE_P(
     bases_signs_and_limits, read_count_test,
-    testing::Values(count_case{"3", read_status::converted},
-                    count_case{" \t\n\v\f\r42x", read_status::converted},
-                    count_case{"010", read_status::converted},
-                    count_case{"08", read_status::converted},
-                    count_case{"0x10", read_status::converted},
-                    count_case{"0XfF", read_status::converted},
-                    count_case{"0x", read_status::converted},
-                    count_case{"0xg", read_status::converted},
-                    count_case{"3.7", read_status::converted},
-                    count_case{"-3", read_status::converted},
-                    count_case{"+0", read_status::converted},
-                    count_case{"-0x1F", read_status::converted},
-                    count_case{"2147483647", read_status::converted},
-                    count_case{"-2147483648", read_status::converted},
-                    count_case{"0x7fffffff", read_status::converted},
-                    count_case{"-020000000000", read_status::converted},
-                    count_case{"0000000000000000000000000000000012", read_status::converted},
-                    count_case{"2147483648", read_status::out_of_range},
-                    count_case{"-2147483649", read_status::out_of_range},
-                    count_case{"0x80000000", read_status::out_of_range},
-                    count_case{"99999999999999999", read_status::out_of_range},
-                    count_case{"", read_status::input_ended},
-                    count_case{" \n ", read_status::input_ended},
-                    count_case{"x", read_status::no_number},
-                    count_case{",5", read_status::no_number},
-                    count_case{"-", read_status::no_number},
-                    count_case{"+ 3", read_status::no_number},
-                    count_case{".5", read_status::no_number}));
+    testing::Values(
+        count_case{"3", read_status::converted},
+        count_case{" \t\n\v\f\r42x", read_status::converted},
+        count_case{"010", read_status::converted}, count_case{"08", read_status::converted},
+        count_case{"0x10", read_status::converted}, count_case{"0XfF", read_status::converted},
+        count_case{"0x", read_status::converted}, count_case{"0xg", read_status::converted},
+        count_case{"3.7", read_status::converted}, count_case{"-3", read_status::converted},
+        count_case{"+0", read_status::converted}, count_case{"-0x1F", read_status::converted},
+        count_case{"2147483647", read_status::converted},
+        count_case{"-2147483648", read_status::converted},
+        count_case{"0x7fffffff", read_status::converted},
+        count_case{"-020000000000", read_status::converted},
+        count_case{"0000000000000000000000000000000012", read_status::converted},
+        count_case{"2147483648", read_status::out_of_range},
+        count_case{"-2147483649", read_status::out_of_range},
+        count_case{"0x80000000", read_status::out_of_range},
+        count_case{"99999999999999999", read_status::out_of_range},
+        count_case{"", read_status::input_ended}, count_case{" \n ", read_status::input_ended},
+        count_case{"x", read_status::no_number}, count_case{",5", read_status::no_number},
+        count_case{"-", read_status::no_number}, count_case{"+ 3", read_status::no_number},
+        count_case{".5", read_status::no_number}));
 
 TEST(read_count, out_of_range_reads_any_length_in_constant_space)
 {
@@ -119,8 +113,8 @@ TEST(read_start_value, reads_as_the_c_library_does)
     const std::string long_digits = "0." + std::string(1U << 20U, '0') + "1e1048580";
     for (const std::string& input :
          {std::string("0.2"), std::string("  -1e-46"), std::string("0x1.8p1"), std::string("inf"),
-          std::string("-nan"), std::string("1e+x"), std::string("0,5"),
-          std::string("3.4028236e38"), std::string("1e39"), long_digits}) {
+          std::string("-nan"), std::string("1e+x"), std::string("0,5"), std::string("3.4028236e38"),
+          std::string("1e39"), long_digits}) {
         std::FILE* stream = stream_of(input);
         const start_value_reading reading = read_start_value(stream);
         const long position = std::ftell(stream);

@@ -55,8 +55,8 @@ std::string reading_disagreement(const std::uint8_t* data, std::size_t size)
     } else if (start.status == read_status::converted) {
         const count_reading count = read_count(ours);
         long long library_count = 0;
-        read_status expected = status_of_fscanf(
-            std::fscanf(library, "%lli", &library_count));  // NOLINT(cert-err34-c)
+        read_status expected =
+            status_of_fscanf(std::fscanf(library, "%lli", &library_count));  // NOLINT(cert-err34-c)
         if (expected == read_status::converted &&
             (library_count < std::numeric_limits<std::int32_t>::min() ||
              library_count > std::numeric_limits<std::int32_t>::max())) {

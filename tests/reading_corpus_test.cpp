@@ -19,8 +19,8 @@ TEST(reading_corpus, every_kept_input_is_read_as_the_c_library_reads_it)
     for (const auto& entry : std::filesystem::directory_iterator(READING_CORPUS_DIRECTORY)) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-        const std::string why = reading_disagreement(
-            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const std::string why =
+            reading_disagreement(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         EXPECT_EQ(why, "") << entry.path();
         ++inputs;
     }

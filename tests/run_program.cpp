@@ -35,9 +35,8 @@ std::string quoted(const std::string& text)
 std::filesystem::path fresh_path(const char* role)
 {
     static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() /
-           ("program_run_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
-            role);
+    return std::filesystem::temp_directory_path() / ("program_run_" + std::to_string(getpid()) +
+                                                     "_" + std::to_string(counter++) + "_" + role);
 }
 
 std::string contents_of(const std::filesystem::path& path)
