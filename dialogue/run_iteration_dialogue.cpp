@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,14 +50,12 @@ std::string found_instead(read_status status, const std::string& text_read)
     return status == read_status::out_of_range ? text_read : std::string();
 }
 
-// The input held no usable number: says what was expected and what stood there instead, then
-// still holds the closing pause so that a console window does not vanish with the message.
+// The input held no usable number: says what was expected and what stood there instead (the
+// prompts are already out), then still holds the closing pause so that a console window does
+// not vanish with the message.
 int reject_input(output_buffer& output, input_item item, read_status status,
                  const std::string& found)
 {
-    if (!flush_output(output)) {
-        return report_write_error(output);
-    }
     static_cast<void>(std::fputs(input_error_message(item, status, found).c_str(), stderr));
     if (!hold_closing_pause(output, stdin)) {
         return report_write_error(output);

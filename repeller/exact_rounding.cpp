@@ -7,8 +7,8 @@ namespace {
 int bit_width(uint128 value)
 {
     const auto high = static_cast<std::uint64_t>(value >> 64U);
-    return high != 0 ? 64 + std::bit_width(high)
-                     : std::bit_width(static_cast<std::uint64_t>(value));
+    const auto low = static_cast<std::uint64_t>(value);
+    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(low);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 namespace {
 
 // Runs the programs through the emulator of a cross build (empty when native).
-const std::string launcher = PROGRAM_LAUNCHER;
+constexpr const char* launcher = PROGRAM_LAUNCHER;
 
 std::string quoted(const std::string& text)
 {
@@ -55,8 +55,8 @@ program_run run_program(const std::string& program, const std::string& input,
     const std::filesystem::path error_file = fresh_path("errors");
     std::ofstream(input_file, std::ios::binary) << input;
 
-    std::string command = (launcher.empty() ? "" : launcher + " ") + quoted(program) + " < " +
-                          quoted(input_file.string()) + " > " +
+    std::string command = (*launcher == '\0' ? "" : launcher + std::string(" ")) + quoted(program) +
+                          " < " + quoted(input_file.string()) + " > " +
                           quoted(output_path != nullptr ? output_path : output_file.string()) +
                           " 2> " + quoted(error_file.string());
 #ifdef _WIN32
