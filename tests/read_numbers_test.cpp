@@ -46,7 +46,7 @@ struct count_case {
 
 void PrintTo(const count_case& given, std::ostream* out)
 {
-    *out << '"' << given.input << '"';
+    *out << '"' << given.input.substr(0, 40) << (given.input.size() > 40 ? "...\"" : "\"");
 }
 
 class read_count_test : public testing::TestWithParam<count_case> {};
@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         count_case{"0x7fffffff", read_status::converted},
         count_case{"-020000000000", read_status::converted},
         count_case{"0000000000000000000000000000000012", read_status::converted},
+        count_case{std::string(1U << 20U, '0') + "17", read_status::converted},
         count_case{"2147483648", read_status::out_of_range},
         count_case{"-2147483649", read_status::out_of_range},
         count_case{"0x80000000", read_status::out_of_range},
