@@ -15,5 +15,10 @@ float cosine_step(float x)
     if (std::isnan(x)) {
         return x;
     }
+    return cosine_of_finite(x);
+}
+
+float cosine_by_library(float x)
+{
     return static_cast<float>(std::cos(static_cast<double>(x)));
 }

@@ -37,28 +37,30 @@ float linear_step_exact_integer(float x)
     }
     const std::uint32_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;
     const int exponent = biased_exponent == 0 ? -149 : biased_exponent - 150;
-    const uint128 product = uint128{significand} * 11U;
+    const uint128 product = multiply_64(significand, 11U);
 
     if (exponent - 1 > largest_exponent_difference) {
-        return std::bit_cast<float>(
-            round_and_pack_to_float(negative, round_to_64_significant_bits(product, exponent)));
+        return std::bit_cast<float>(round_and_pack_to_float(
+            negative, round_to_significant_bits(product, exponent, extended_precision)));
     }
-    if (1 - exponent > largest_exponent_difference || product == 0) {
+    if (1 - exponent > largest_exponent_difference || is_zero(product)) {
         return -2.0F;
     }
 
     const int common_exponent = exponent < 1 ? exponent : 1;
-    const uint128 product_part = product << static_cast<unsigned>(exponent - common_exponent);
-    const uint128 two_part = uint128{1} << static_cast<unsigned>(1 - common_exponent);
+    const uint128 product_part = shift_left(product, exponent - common_exponent);
+    const uint128 two_part = shift_left(make_uint128(1), 1 - common_exponent);
     bool difference_negative = true;
-    uint128 magnitude = product_part + two_part;  // -(A 2^e) - 2
+    uint128 magnitude = add(product_part, two_part);  // -(A 2^e) - 2
     if (!negative) {
-        difference_negative = product_part < two_part;
-        magnitude = difference_negative ? two_part - product_part : product_part - two_part;
+        difference_negative = less_than(product_part, two_part);
+        magnitude = difference_negative ? subtract(two_part, product_part)
+                                        : subtract(product_part, two_part);
     }
-    if (magnitude == 0) {
+    if (is_zero(magnitude)) {
         return 0.0F;  // an exact zero is positive when rounding to nearest
     }
     return std::bit_cast<float>(round_and_pack_to_float(
-        difference_negative, round_to_64_significant_bits(magnitude, common_exponent)));
+        difference_negative,
+        round_to_significant_bits(magnitude, common_exponent, extended_precision)));
 }

@@ -62,6 +62,16 @@ const std::vector<dialogue_case> cases = {
      numbered({"nan", "nan"})},
     {"nan_stays_nan_with_its_sign", program::attractor, "-nan\n2\n", 2, numbered({"-nan", "-nan"})},
 
+    // Large start values: the first line needs the cosine of an argument far beyond 2 pi,
+    // which an x87 fcos (MinGW-w64's cosine) gets wrong.
+    {"cosine_of_a_large_integer", program::attractor, "78466296\n1\n", 1, numbered({"0.704934"})},
+    {"cosine_of_two_to_the_63", program::attractor, "9.223372036854775808e18\n1\n", 1,
+     numbered({"0.011800"})},
+    {"cosine_near_two_to_the_67", program::attractor, "1.72699834e20\n2\n", 2,
+     numbered({"0.969058", "0.566076"})},
+    {"cosine_of_the_largest_float", program::attractor, "3.4028234663852886e38\n1\n", 1,
+     numbered({"0.853021"})},
+
     // The repeller's figures.
     {"linear_from_one", program::repeller, "1\n3\n", 3,
      numbered({"9.000000", "97.000000", "1065.000000"})},

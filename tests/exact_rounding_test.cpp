@@ -1,12 +1,21 @@
-// The integer rounding steps on their own: the sticky shift, the rounding to 64 significant bits
-// and the rounding and packing to single precision, ties to even at each.
+// The exact integer arithmetic on its own: the 128-bit words, the rounding to a number of
+// significant bits and the rounding and packing to single precision, ties to even at each.
 
 #include "exact_rounding.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <iomanip>
+
+#include "case_name.h"
+
+// Found by GoogleTest through the argument's namespace, the global one.
+void PrintTo(const uint128& value, std::ostream* out)
+{
+    *out << std::hex << "0x" << value.high << "_" << std::setw(16) << std::setfill('0') << value.low
+         << std::dec;
+}
 
 namespace {
 
@@ -18,20 +27,71 @@ std::uint32_t float_bits(bool negative, std::uint32_t biased_exponent, std::uint
     return (negative ? 0x80000000U : 0U) | biased_exponent << 23U | fraction;
 }
 
-TEST(shift_right_jam, keeps_a_sticky_bit_for_what_is_shifted_out)
+constexpr std::uint64_t all_ones = ~std::uint64_t{0};
+
+uint128 power_of_two(int exponent)
 {
-    EXPECT_EQ(shift_right_jam(0b1000, 3), 0b1U);
-    EXPECT_EQ(shift_right_jam(0b1001, 3), 0b1U);    // sticky ORs into a set bit
-    EXPECT_EQ(shift_right_jam(0b10001, 3), 0b11U);  // sticky set
-    EXPECT_EQ(shift_right_jam(0b101, 0), 0b101U);
-    EXPECT_EQ(shift_right_jam(uint128{1} << 100U, 127), 1U);
-    EXPECT_EQ(shift_right_jam(1, 200), 1U);
-    EXPECT_EQ(shift_right_jam(0, 200), 0U);
+    return shift_left(make_uint128(1), exponent);
+}
+
+TEST(uint128, carries_and_borrows_cross_the_word_boundary)
+{
+    EXPECT_EQ(add({0, all_ones}, make_uint128(1)), (uint128{1, 0}));
+    EXPECT_EQ(add({all_ones, all_ones}, make_uint128(1)), (uint128{0, 0}));  // modulo 2^128
+    EXPECT_EQ(subtract({1, 0}, make_uint128(1)), (uint128{0, all_ones}));
+    EXPECT_EQ(subtract(make_uint128(0), make_uint128(1)), (uint128{all_ones, all_ones}));
+    EXPECT_TRUE(less_than({0, all_ones}, {1, 0}));
+    EXPECT_FALSE(less_than({1, 0}, {0, all_ones}));
+    EXPECT_FALSE(less_than({1, 5}, {1, 5}));
+}
+
+TEST(uint128, shifts_by_every_distance_move_one_bit)
+{
+    for (int distance = 0; distance < 128; ++distance) {
+        const uint128 bit = power_of_two(distance);
+        EXPECT_EQ(bit_width(bit), distance + 1);
+        EXPECT_EQ(distance < 64 ? bit.low : bit.high, std::uint64_t{1} << (distance % 64));
+        EXPECT_EQ(shift_right(bit, distance), make_uint128(1)) << distance;
+        EXPECT_EQ(shift_right(power_of_two(127), distance), power_of_two(127 - distance));
+    }
+    EXPECT_EQ(bit_width(make_uint128(0)), 0);
+    EXPECT_EQ(shift_left({0x0123456789abcdefU, 0xfedcba9876543210U}, 4),
+              (uint128{0x123456789abcdeffU, 0xedcba98765432100U}));
+}
+
+TEST(uint128, shift_right_jam_keeps_a_sticky_bit_for_what_is_shifted_out)
+{
+    EXPECT_EQ(shift_right_jam(make_uint128(0b1000), 3), make_uint128(0b1));
+    EXPECT_EQ(shift_right_jam(make_uint128(0b1001), 3), make_uint128(0b1));  // into a set bit
+    EXPECT_EQ(shift_right_jam(make_uint128(0b10001), 3), make_uint128(0b11));
+    EXPECT_EQ(shift_right_jam(make_uint128(0b101), 0), make_uint128(0b101));
+    EXPECT_EQ(shift_right_jam(power_of_two(100), 127), make_uint128(1));
+    EXPECT_EQ(shift_right_jam({1, 0}, 64), make_uint128(1));
+    EXPECT_EQ(shift_right_jam({1, 1}, 64), make_uint128(1));  // a low word bit is sticky
+    EXPECT_EQ(shift_right_jam({2, 1}, 64), make_uint128(3));
+    EXPECT_EQ(shift_right_jam(make_uint128(1), 200), make_uint128(1));
+    EXPECT_EQ(shift_right_jam(make_uint128(0), 200), make_uint128(0));
+}
+
+TEST(uint128, products_are_exact)
+{
+    EXPECT_EQ(multiply_64(all_ones, all_ones), (uint128{all_ones - 1, 1}));  // (2^64 - 1)^2
+    EXPECT_EQ(multiply_64(0x100000000U, 0x100000000U), (uint128{1, 0}));
+    EXPECT_EQ(multiply_64(0x123456789U, 11U), make_uint128(0x123456789U * 11U));
+    // (2^128 - 1)^2 = 2^256 - 2^129 + 1.
+    const uint256 square = multiply_128({all_ones, all_ones}, {all_ones, all_ones});
+    EXPECT_EQ(square.high, (uint128{all_ones, all_ones - 1}));
+    EXPECT_EQ(square.low, make_uint128(1));
+    // (2^64 + 1)(2^64 - 1) = 2^128 - 1: every cross term meets a carry.
+    const uint256 difference_of_squares = multiply_128({1, 1}, {0, all_ones});
+    EXPECT_EQ(difference_of_squares.high, make_uint128(0));
+    EXPECT_EQ(difference_of_squares.low, (uint128{all_ones, all_ones}));
 }
 
 struct round_64_case {
     const char* why;
     uint128 magnitude;
+    int precision;
     int exponent;
     std::uint64_t significand;
     int result_exponent;
@@ -42,29 +102,52 @@ void PrintTo(const round_64_case& given, std::ostream* out)
     *out << given.why;
 }
 
-class round_to_64_bits : public testing::TestWithParam<round_64_case> {};
+class round_to_significant_bits_test : public testing::TestWithParam<round_64_case> {};
 
-TEST_P(round_to_64_bits, rounds_to_nearest_even)
+TEST_P(round_to_significant_bits_test, rounds_to_nearest_even)
 {
     const round_64_case& given = GetParam();
-    const significand_64 result = round_to_64_significant_bits(given.magnitude, given.exponent);
+    const significand_64 result =
+        round_to_significant_bits(given.magnitude, given.exponent, given.precision);
     EXPECT_EQ(result.significand, given.significand);
     EXPECT_EQ(result.exponent, given.result_exponent);
 }
 
-const uint128 two_to_64 = uint128{1} << 64U;
+constexpr int extended = extended_precision;
+constexpr std::uint64_t double_ulp = std::uint64_t{1} << 11U;  // 53 bits from bit 63 down
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, round_to_64_bits,
+    cases, round_to_significant_bits_test,
     testing::Values(
-        round_64_case{"one bit is normalised", 1, 0, top_bit, -63},
-        round_64_case{"64 bits exact", ~std::uint64_t{0}, 5, ~std::uint64_t{0}, 5},
-        round_64_case{"65 bits, halfway, even stays", two_to_64 + 1, 0, top_bit, 1},
-        round_64_case{"65 bits, halfway, odd goes up", two_to_64 + 3, 0, top_bit | 2U, 1},
-        round_64_case{"just above halfway goes up", (two_to_64 + 1) * 4 + 1, 0, top_bit | 1U, 3},
-        round_64_case{"just below halfway goes down", (two_to_64 + 1) * 4 - 1, 0, top_bit, 3},
-        round_64_case{"carry out of 64 bits", (two_to_64 - 1) * 2 + 1, -2, top_bit, 0}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+        round_64_case{"one bit is normalised", make_uint128(1), extended, 0, top_bit, -63},
+        round_64_case{"64 bits exact", make_uint128(all_ones), extended, 5, all_ones, 5},
+        round_64_case{"65 bits, halfway, even stays", {1, 1}, extended, 0, top_bit, 1},
+        round_64_case{"65 bits, halfway, odd goes up", {1, 3}, extended, 0, top_bit | 2U, 1},
+        round_64_case{"just above halfway goes up", {4, 5}, extended, 0, top_bit | 1U, 3},
+        round_64_case{"just below halfway goes down", {4, 3}, extended, 0, top_bit, 3},
+        round_64_case{"carry out of 64 bits", {1, all_ones}, extended, -2, top_bit, 0},
+        round_64_case{"halfway and a far sticky bit goes up",
+                      {top_bit, top_bit | 1U},
+                      extended,
+                      0,
+                      top_bit | 1U,
+                      64},
+        round_64_case{"53 bits, halfway, even stays", make_uint128(top_bit | double_ulp / 2),
+                      double_precision, 0, top_bit, 0},
+        round_64_case{"53 bits, halfway, odd goes up",
+                      make_uint128(top_bit | double_ulp | double_ulp / 2), double_precision, 0,
+                      top_bit | 2 * double_ulp, 0},
+        round_64_case{"53 bits, just above halfway", make_uint128(top_bit | double_ulp / 2 | 1U),
+                      double_precision, 0, top_bit | double_ulp, 0},
+        round_64_case{"53 bits, carry into the next power", make_uint128(all_ones),
+                      double_precision, 0, top_bit, 1},
+        round_64_case{"53 bits of 128, sticky in the low word",
+                      {top_bit | double_ulp / 2, 1},
+                      double_precision,
+                      0,
+                      top_bit | double_ulp,
+                      64}),
+    [](const auto& info) { return case_name(info.param.why); });
 
 struct pack_case {
     const char* why;
@@ -118,6 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                   float_bits(false, 0, 1)},
         pack_case{"subnormal rounds up to smallest normal", false, ~std::uint64_t{0}, -127 - 63,
                   float_bits(false, 1, 0)}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& info) { return case_name(info.param.why); });
 
 }  // namespace

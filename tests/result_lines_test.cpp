@@ -2,7 +2,6 @@
 // tail written from blocks byte for byte the same as the plain step-by-step loop.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "cosine_step.h"
 #include "format_result_line.h"
@@ -69,6 +69,18 @@ TEST(format_result_line, has_the_digits_of_printf)
     EXPECT_EQ(differences, 0);
 }
 
+// The special values are spelled by the programs, the same with every C++ library.
+TEST(format_result_line, spells_the_special_values_itself)
+{
+    const std::pair<std::uint32_t, const char*> specials[] = {
+        {0x7f800000U, "inf \n"},  {0xff800000U, "-inf \n"}, {0x7fc00000U, "nan \n"},
+        {0xffc00000U, "-nan \n"}, {0x7f800001U, "nan \n"},  {0xffbfffffU, "-nan \n"},
+    };
+    for (const auto& [bits, text] : specials) {
+        EXPECT_EQ(formatted_line(std::bit_cast<float>(bits)), text) << std::hex << bits;
+    }
+}
+
 // The plain loop: one printf per step.
 std::string plain_run(step_function step, float value, std::int32_t count)
 {
@@ -80,16 +92,27 @@ std::string plain_run(step_function step, float value, std::int32_t count)
     return text;
 }
 
+// The descriptor beneath a stream: every platform has one, under a name of its own.
+int descriptor_of(std::FILE* file)
+{
+#ifdef _WIN32
+    return _fileno(file);
+#else
+    return fileno(file);
+#endif
+}
+
 std::string written_run(step_function step, float start, std::int32_t count)
 {
-    std::FILE* file = std::tmpfile();
-    output_buffer output = make_output_buffer(fileno(file), 4096);
+    std::FILE* file = std::tmpfile();  // binary on every platform: no line ends translated
+    output_buffer output = make_output_buffer(descriptor_of(file), 4096);
     EXPECT_TRUE(write_result_lines(output, step, start, count));
     EXPECT_TRUE(flush_output(output));
-    const off_t size = lseek(fileno(file), 0, SEEK_END);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    lseek(fileno(file), 0, SEEK_SET);
-    EXPECT_EQ(read(fileno(file), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    // The bytes went to the descriptor; seeking the stream makes it read them from the start.
+    std::fseek(file, 0, SEEK_END);
+    std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
     std::fclose(file);
     return text;
 }

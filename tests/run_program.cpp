@@ -32,10 +32,19 @@ std::string quoted(const std::string& text)
 #endif
 }
 
+int process_id()
+{
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
 std::filesystem::path fresh_path(const char* role)
 {
     static std::atomic<int> counter{0};
-    return std::filesystem::temp_directory_path() / ("program_run_" + std::to_string(getpid()) +
+    return std::filesystem::temp_directory_path() / ("program_run_" + std::to_string(process_id()) +
                                                      "_" + std::to_string(counter++) + "_" + role);
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 
+#include "case_name.h"
 #include "cosine_step.h"
 #include "linear_step.h"
 
@@ -60,6 +61,66 @@ TEST(cosine_step, two_cycle_around_the_fixed_point)
     EXPECT_EQ(iterate(cosine_step, 1.0F, 1000), above);
 }
 
+struct cosine_figure {
+    const char* why;
+    const char* start;
+    const char* expected;  // the correctly rounded double cosine, rounded to float
+};
+
+void PrintTo(const cosine_figure& figure, std::ostream* out)
+{
+    *out << figure.why;
+}
+
+class cosine_step_figures : public testing::TestWithParam<cosine_figure> {};
+
+// The step on this platform and the exact arithmetic give the correctly rounded figure, also
+// where an x87 fcos (MinGW-w64's cosine) loses the argument's reduction.
+TEST_P(cosine_step_figures, the_step_and_the_exact_arithmetic_give_the_figure)
+{
+    const cosine_figure& figure = GetParam();
+    const float start = std::strtof(figure.start, nullptr);
+    const float expected = std::strtof(figure.expected, nullptr);
+    EXPECT_EQ(bits_of(cosine_step(start)), bits_of(expected));
+    EXPECT_EQ(bits_of(cosine_by_exact_arithmetic(start)), bits_of(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    attractor, cosine_step_figures,
+    testing::Values(cosine_figure{"one", "1", "0.540302306"},
+                    cosine_figure{"just above pi/2, from the sine", "1.5707964", "-4.37113883e-08"},
+                    cosine_figure{"just above pi", "3.1415927", "-1"},
+                    cosine_figure{"smallest subnormal", "1e-45", "1"},
+                    cosine_figure{"where fcos starts to err", "1021386.75", "0.000446520367"},
+                    cosine_figure{"large, needs many bits of 2/pi", "78466296", "0.704934478"},
+                    cosine_figure{"two to the 63", "9.223372036854775808e18", "0.0118000768"},
+                    cosine_figure{"near 2^67", "1.72699834e20", "0.969057918"},
+                    cosine_figure{"largest float", "3.4028234663852886e38", "0.853021026"},
+                    cosine_figure{"largest float, negative", "-3.4028234663852886e38",
+                                  "0.853021026"}),
+    [](const auto& info) { return case_name(info.param.why); });
+
+// Below 2^19 every C library's cosine, MinGW-w64's included, is accurate: the exact arithmetic
+// must agree with it on every exponent and on random significands.
+TEST(cosine_by_exact_arithmetic, agrees_with_the_library_on_moderate_arguments)
+{
+    std::mt19937 random(20261215);
+    int disagreements = 0;
+    for (std::uint32_t biased_exponent = 0; biased_exponent < 127 + 19; ++biased_exponent) {
+        for (int sample = 0; sample < 4000; ++sample) {
+            const std::uint32_t sign = sample % 2 == 0 ? 0U : 0x80000000U;
+            const float x = from_bits(sign | biased_exponent << 23U | (random() & 0x7fffffU));
+            if (bits_of(cosine_by_exact_arithmetic(x)) != bits_of(cosine_by_library(x)) &&
+                ++disagreements <= 10) {
+                ADD_FAILURE() << std::hex << "x bits " << bits_of(x) << ": exact "
+                              << bits_of(cosine_by_exact_arithmetic(x)) << ", library "
+                              << bits_of(cosine_by_library(x));
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
 struct linear_figure {
     const char* why;
     float start;
@@ -99,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         linear_figure{"overflow to infinity", 1.0F, 38, "inf"},
         linear_figure{"infinity stays", 1.0F, 40, "inf"},
         linear_figure{"below the fixed point to negative infinity", 0.19999999F, 45, "-inf"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& info) { return case_name(info.param.why); });
 
 TEST(linear_step, nan_stays_nan_made_quiet_with_its_sign)
 {

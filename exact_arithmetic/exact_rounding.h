@@ -5,11 +5,7 @@
 
 #include <cstdint>
 
-__extension__ using uint128 = unsigned __int128;  // GCC and Clang on 64-bit targets
-
-// value >> distance, with every bit shifted out ORed into the lowest bit of the result (the
-// sticky bit): the result still tells "exactly halfway" from "just above halfway".
-uint128 shift_right_jam(uint128 value, int distance);
+#include "uint128.h"
 
 // A value significand * 2^exponent whose significand has bit 63 set.
 struct significand_64 {
@@ -17,8 +13,13 @@ struct significand_64 {
     int exponent;
 };
 
-// Rounds magnitude * 2^exponent (magnitude not zero) to 64 significant bits.
-significand_64 round_to_64_significant_bits(uint128 magnitude, int exponent);
+// The precisions of the extended and the double format, as rounding targets below.
+inline constexpr int extended_precision = 64;
+inline constexpr int double_precision = 53;
+
+// Rounds magnitude * 2^exponent (magnitude not zero) to `precision` significant bits, 1..64,
+// with an unbounded exponent range: neither overflow nor underflow can occur here.
+significand_64 round_to_significant_bits(uint128 magnitude, int exponent, int precision);
 
 // Rounds (-1)^negative * value to single precision, gradual underflow and overflow to infinity
 // included, and returns the float's bit pattern.

@@ -1,0 +1,89 @@
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "cosine_step.h"
+#include "exact_rounding.h"
+#include "fixed_point.h"
+#include "quarter_period_reduction.h"
+
+// cos x from the reduction x = q pi/2 + r, |r| <= pi/4: cos r, -sin r, -cos r or sin r for
+// q = 0, 1, 2, 3, each summed from its Taylor series in the 127-bit fixed-point format.
+//
+// Error bound: with z = r^2 <= (pi/4)^2 < 0.62, the first term left out of each series is below
+// z^16/32! < 2^-129. Each of the 16 Horner steps truncates twice (its coefficient and its
+// product) by at most 2^-127, and the error carried from the steps before shrinks by z, so the
+// sums are within 2^-127 * 2 / (1 - z) < 2^-124.6 of the exact series; the reduction's error in r
+// (below 2^-126) changes them by less than that again. The fixed-point result is thus within
+// 2^-123 of |cos x|, which lies between 2^-40 and 1 for every float x: about 80 bits beyond the
+// 53 of double precision, enough to round as the correctly rounded double cosine rounds.
+
+namespace {
+
+// value / divisor, rounded down; by 32-bit limbs, so that every partial dividend fits 64 bits.
+constexpr uint128 divide_by_small(uint128 value, std::uint32_t divisor)
+{
+    uint128 quotient{};
+    std::uint64_t remainder = 0;
+    for (int limb = 3; limb >= 0; --limb) {
+        const auto shift = static_cast<unsigned>(limb % 2 * 32);
+        const std::uint64_t word = limb >= 2 ? value.high : value.low;
+        const std::uint64_t dividend = remainder << 32U | ((word >> shift) & 0xffffffffU);
+        const std::uint64_t digit = dividend / divisor;
+        remainder = dividend % divisor;
+        if (limb >= 2) {
+            quotient.high |= digit << shift;
+        } else {
+            quotient.low |= digit << shift;
+        }
+    }
+    return quotient;
+}
+
+constexpr std::size_t series_terms = 16;
+constexpr std::size_t factorial_count = 2 * series_terms + 2;
+
+// 1/k! in the fixed-point format, rounded down: dividing the rounded-down 1/(k-1)! by k rounds
+// down exactly once overall, since floor(floor(a / b) / c) = floor(a / (b c)).
+constexpr std::array<uint128, factorial_count> inverse_factorials = [] {
+    std::array<uint128, factorial_count> table{};
+    table[0] = fixed_one;
+    for (std::size_t k = 1; k < table.size(); ++k) {
+        table[k] = divide_by_small(table[k - 1], static_cast<std::uint32_t>(k));
+    }
+    return table;
+}();
+
+// sum over n of (-z)^n / (2n + first)!, n from 0 to series_terms, by Horner's rule. Every partial
+// sum is positive, since each coefficient exceeds z times the next one: unsigned arithmetic holds.
+uint128 alternating_series(uint128 z, std::size_t first)
+{
+    uint128 sum = inverse_factorials.at(2 * series_terms + first);
+    for (std::size_t n = series_terms; n-- > 0;) {
+        sum = subtract(inverse_factorials.at(2 * n + first), multiply_fixed(z, sum));
+    }
+    return sum;
+}
+
+}  // namespace
+
+float cosine_by_exact_arithmetic(float x)
+{
+    const reduced_argument reduced = reduce_to_quarter_period(x);
+    const uint128 r = reduced.magnitude;
+    const uint128 z = multiply_fixed(r, r);
+
+    const bool odd_quadrant = (reduced.quadrant & 1) != 0;
+    const uint128 magnitude =
+        odd_quadrant ? multiply_fixed(r, alternating_series(z, 1)) : alternating_series(z, 0);
+    // Quadrants 1 and 2 negate; in the odd ones sin r also carries the sign of r.
+    const bool negative =
+        (reduced.quadrant == 1 || reduced.quadrant == 2) != (odd_quadrant && reduced.negative);
+    if (is_zero(magnitude)) {
+        return negative ? -0.0F : 0.0F;
+    }
+    // The design's two roundings, each exactly once: to double precision, then to single.
+    const significand_64 as_double =
+        round_to_significant_bits(magnitude, -fraction_bits, double_precision);
+    return std::bit_cast<float>(round_and_pack_to_float(negative, as_double));
+}

@@ -1,0 +1,69 @@
+// Unsigned 128-bit integers in standard C++: two 64-bit words, with the few operations the exact
+// steps need. Every operation is exact modulo 2^128, as for the built-in unsigned types.
+#pragma once
+
+#include <cstdint>
+
+struct uint128 {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr uint128 make_uint128(std::uint64_t value)
+{
+    return {0, value};
+}
+
+constexpr bool operator==(uint128 left, uint128 right)
+{
+    return left.high == right.high && left.low == right.low;
+}
+
+constexpr bool is_zero(uint128 value)
+{
+    return (value.high | value.low) == 0;
+}
+
+constexpr bool less_than(uint128 left, uint128 right)
+{
+    return left.high < right.high || (left.high == right.high && left.low < right.low);
+}
+
+constexpr uint128 add(uint128 left, uint128 right)
+{
+    const std::uint64_t low = left.low + right.low;
+    const std::uint64_t carry = low < left.low ? 1 : 0;
+    return {left.high + right.high + carry, low};
+}
+
+constexpr uint128 subtract(uint128 left, uint128 right)
+{
+    const std::uint64_t borrow = left.low < right.low ? 1 : 0;
+    return {left.high - right.high - borrow, left.low - right.low};
+}
+
+// value << distance for distances 0..127.
+uint128 shift_left(uint128 value, int distance);
+
+// value >> distance for distances 0..127.
+uint128 shift_right(uint128 value, int distance);
+
+// value >> distance, with every bit shifted out ORed into the lowest bit of the result (the
+// sticky bit), so that the result still tells "exactly halfway" from "just above halfway".
+// Any distance from 0 on.
+uint128 shift_right_jam(uint128 value, int distance);
+
+// The number of significant bits: 0 for zero, 128 when the top bit is set.
+int bit_width(uint128 value);
+
+// The full product of two 64-bit words.
+uint128 multiply_64(std::uint64_t left, std::uint64_t right);
+
+// An unsigned 256-bit product, as two 128-bit halves.
+struct uint256 {
+    uint128 high;
+    uint128 low;
+};
+
+// The full product of two 128-bit values.
+uint256 multiply_128(uint128 left, uint128 right);

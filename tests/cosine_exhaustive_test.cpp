@@ -1,0 +1,32 @@
+// Every one of the 2^32 single-precision inputs: the cosine in exact arithmetic gives the same
+// float as the C library's double cosine rounded to float. Built where that library's cosine is
+// correctly rounded (glibc), so that this proves the exact arithmetic, which other platforms use.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "cosine_step.h"
+#include "every_float.h"
+
+namespace {
+
+bool cosines_agree(std::uint32_t bits)
+{
+    const float x = std::bit_cast<float>(bits);
+    if (!std::isfinite(x)) {
+        return true;  // the step answers infinities and NaNs before either cosine
+    }
+    return std::bit_cast<std::uint32_t>(cosine_by_exact_arithmetic(x)) ==
+           std::bit_cast<std::uint32_t>(cosine_by_library(x));
+}
+
+TEST(cosine_exhaustive, exact_arithmetic_agrees_with_the_library_for_every_float)
+{
+    const every_float_result result = check_every_float(cosines_agree);
+    EXPECT_EQ(result.disagreements, 0U) << std::hex << "first at bits " << result.first;
+}
+
+}  // namespace

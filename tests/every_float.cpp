@@ -1,0 +1,41 @@
+#include "every_float.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "floating_point_environment.h"
+
+every_float_result check_every_float(bool (*agrees)(std::uint32_t bits))
+{
+    constexpr std::uint64_t all_patterns = std::uint64_t{1} << 32U;
+    const unsigned workers = std::max(1U, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> disagreements{0};
+    std::atomic<std::uint64_t> first{all_patterns};
+
+    std::vector<std::thread> threads;
+    for (unsigned worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&, worker] {
+            configure_floating_point();  // each thread has its own floating-point environment
+            const std::uint64_t begin = all_patterns * worker / workers;
+            const std::uint64_t end = all_patterns * (worker + 1) / workers;
+            std::uint64_t found = 0;
+            for (std::uint64_t pattern = begin; pattern < end; ++pattern) {
+                if (agrees(static_cast<std::uint32_t>(pattern))) {
+                    continue;
+                }
+                if (found++ == 0) {  // patterns rise within a worker: its first is its lowest
+                    std::uint64_t lowest = first.load();
+                    while (pattern < lowest && !first.compare_exchange_weak(lowest, pattern)) {
+                    }
+                }
+            }
+            disagreements += found;
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return {disagreements.load(), static_cast<std::uint32_t>(first.load())};
+}
