@@ -1,22 +1,15 @@
 #include <cstdint>
 
+#include "lookahead_reader.h"
 #include "read_numbers.h"
 
-// A one-character lookahead reader: get a character, test it, and push back at most the one
-// character that ends the number (C11 7.21.6.2p9: the first character after the input item
-// remains unread). It follows the C library's %i character for character, including how it
-// takes "0x" without hexadecimal digits: as the number 0 with both characters consumed.
+// The C library's %i character for character, including how it takes "0x" without hexadecimal
+// digits: as the number 0 with both characters consumed. The first character after the number
+// remains unread (C11 7.21.6.2p9).
 
 namespace {
 
 constexpr std::uint64_t largest_negative_magnitude = 2147483648U;  // of -2147483648
-constexpr std::size_t recorded_text_limit = 40;
-
-// White space of the "C" locale, which the program never changes.
-bool is_white_space(int character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
 
 // The digit's value in bases up to 16, or 16 for any other character.
 int digit_value(int character)
@@ -33,79 +26,69 @@ int digit_value(int character)
     return 16;
 }
 
-void record(count_reading& reading, int character)
+// The reading of an input that ended or failed at `reader`'s character.
+count_reading ended(const lookahead_reader& reader, read_status at_the_end)
 {
-    if (reading.text.size() < recorded_text_limit) {
-        reading.text.push_back(static_cast<char>(character));
-    } else if (reading.text.size() == recorded_text_limit) {
-        reading.text += "...";
-    }
+    const read_status status = reader.error_number != 0 ? read_status::read_failed : at_the_end;
+    return {status, 0, reader.consumed, reader.error_number};
 }
 
 }  // namespace
 
 count_reading read_count(std::FILE* input)
 {
-    count_reading reading{read_status::no_number, 0, {}};
-    int character = std::getc(input);
-    while (is_white_space(character)) {
-        character = std::getc(input);
-    }
-    if (character == EOF) {
-        reading.status = read_status::input_ended;
-        return reading;
+    lookahead_reader reader = start_reading(input);
+    skip_white_space(reader);
+    if (reader.character == EOF) {
+        return ended(reader, read_status::input_ended);
     }
 
     bool negative = false;
-    if (character == '+' || character == '-') {
-        negative = character == '-';
-        record(reading, character);
-        character = std::getc(input);
+    if (reader.character == '+' || reader.character == '-') {
+        negative = reader.character == '-';
+        take(reader);
     }
 
     int base = 10;
     bool has_digits = false;
-    if (character == '0') {
+    if (reader.character == '0') {
         has_digits = true;
-        record(reading, character);
-        character = std::getc(input);
-        if (character == 'x' || character == 'X') {
+        take(reader);
+        base = 8;
+        if (lower_case(reader.character) == 'x') {
             base = 16;
-            record(reading, character);
-            character = std::getc(input);
-        } else {
-            base = 8;
+            take(reader);
         }
     }
 
     // Saturates just past the largest magnitude, so that any length of digits is read in
     // constant space and still known to be out of range.
     std::uint64_t magnitude = 0;
-    for (int digit = digit_value(character); digit < base; digit = digit_value(character)) {
+    for (int digit = digit_value(reader.character); digit < base;
+         digit = digit_value(reader.character)) {
         has_digits = true;
         magnitude =
             magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
         if (magnitude > largest_negative_magnitude) {
             magnitude = largest_negative_magnitude + 1;
         }
-        record(reading, character);
-        character = std::getc(input);
+        take(reader);
     }
-    if (character != EOF) {
-        static_cast<void>(std::ungetc(character, input));  // always possible after a read
+    if (reader.error_number != 0) {
+        return ended(reader, read_status::read_failed);
     }
+    give_back(reader);
 
     if (!has_digits) {
-        return reading;  // only a sign, or nothing of a number
+        return {read_status::no_number, 0, reader.consumed, 0};  // a sign alone, or no number
     }
     const std::uint64_t limit =
         negative ? largest_negative_magnitude : largest_negative_magnitude - 1;
     if (magnitude > limit) {
-        reading.status = read_status::out_of_range;
-        return reading;
+        return {read_status::out_of_range, 0, reader.consumed, 0};
     }
     const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
-    reading.value = static_cast<std::int32_t>(negative ? -signed_magnitude : signed_magnitude);
-    reading.status = read_status::converted;
-    return reading;
+    return {read_status::converted,
+            static_cast<std::int32_t>(negative ? -signed_magnitude : signed_magnitude),
+            reader.consumed, 0};
 }

@@ -1,5 +1,5 @@
 // Reading of the start value and the count from a stream, with the characters consumed exactly
-// as the C library's fscanf("%f") and fscanf("%i") consume them.
+// as the GNU C library's fscanf("%f") and fscanf("%i") consume them, on every platform.
 #pragma once
 
 #include <cstdint>
@@ -9,30 +9,39 @@
 enum class read_status {
     converted,     // a number was read
     no_number,     // matching failure: the input holds no number here
-    input_ended,   // input failure: the input ended (or failed) before any number
+    input_ended,   // input failure: the input ended before any character of a number
+    read_failed,   // the input could not be read (error_number tells why)
     out_of_range,  // a count outside -2147483648..2147483647
 };
 
 struct start_value_reading {
     read_status status;
-    float value;  // meaningful only when converted
+    float value;       // meaningful only when converted
+    std::string text;  // the characters consumed, at most a few dozen (for messages)
+    // The reading consumed the white-space character that ended the item (as "in\n" does):
+    // nothing of the item is left in the input.
+    bool consumed_white_space;
+    int error_number;  // errno of the failed read when read_failed
 };
 
 struct count_reading {
     read_status status;
     std::int32_t value;  // meaningful only when converted
     std::string text;    // the characters consumed, at most a few dozen (for messages)
+    int error_number;    // errno of the failed read when read_failed
 };
 
-// fscanf("%f"): skips white space, then reads the longest prefix of a decimal or hexadecimal
-// floating-point number, an infinity or a NaN, rounded to single precision.
+// fscanf("%f") as the GNU C library reads it: skips white space, then reads a decimal or
+// hexadecimal floating-point number, an infinity or a NaN, taking partial forms such as "1e+"
+// or "in" as that library does, and rounds the number to single precision, correctly for any
+// number of digits, in memory bounded independently of the input.
 start_value_reading read_start_value(std::FILE* input);
 
 // fscanf("%i") with a range check the C library cannot make: skips white space, reads an
 // optionally signed integer whose base follows from its prefix (0x or 0X: 16, 0: 8, else 10).
 count_reading read_count(std::FILE* input);
 
-// What stands at the current position of the line, for a message: at most `limit` characters,
-// non-printable ones escaped, "..." when the line goes on. Consumes what it shows but leaves the
-// line break unread, so that what remains of the line is still there to be discarded.
-std::string excerpt_of_line(std::FILE* input, std::size_t limit);
+// The rest of an unusable item, for a message: the characters up to the next white space or the
+// end of input, at most `limit` of them, "..." when the item goes on. Consumes what it shows and
+// leaves the white space unread, so that what remains of the line is still there to discard.
+std::string rest_of_item(std::FILE* input, std::size_t limit);

@@ -1,9 +1,9 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "closing_pause.h"
+#include "error_reason.h"
 #include "floating_point_environment.h"
 #include "input_error_message.h"
 #include "iteration_dialogue.h"
@@ -36,31 +36,46 @@ int report_write_error(const output_buffer& output)
 {
     // Standard error is the last channel left; if it fails too, nothing else can tell.
     static_cast<void>(std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n",
-                                   std::strerror(output.error_number)));
+                                   error_reason(output.error_number).c_str()));
     return exit_failure;
 }
 
-// What stood where a number was expected: the rest of the line after a matching failure, the
-// digits read for a count out of range, nothing at the end of input.
-std::string found_instead(read_status status, const std::string& text_read)
+// What stood where a number was expected: the characters the reading consumed, then the rest of
+// the item up to the next white space, which the reading left in the input. Never more: the
+// next line, or the next word, may hold a valid number.
+std::string found_instead(std::string consumed, bool white_space_consumed)
 {
-    if (status == read_status::no_number) {
-        return excerpt_of_line(stdin, excerpt_limit);
+    if (white_space_consumed) {
+        consumed.pop_back();  // the white space that ended the item
+        return consumed;
     }
-    return status == read_status::out_of_range ? text_read : std::string();
+    return consumed + rest_of_item(stdin, excerpt_limit);
 }
 
-// The input held no usable number: says what was expected and what stood there instead (the
-// prompts are already out), then still holds the closing pause so that a console window does
-// not vanish with the message.
-int reject_input(output_buffer& output, input_item item, read_status status,
-                 const std::string& found)
+// The input held no usable number, or could not be read: says so (the prompts are already out),
+// then still holds the closing pause so that a console window does not vanish with the message.
+int reject_input(output_buffer& output, const std::string& message, bool line_ended)
 {
-    static_cast<void>(std::fputs(input_error_message(item, status, found).c_str(), stderr));
-    if (!hold_closing_pause(output, stdin)) {
+    static_cast<void>(std::fputs(message.c_str(), stderr));
+    if (!hold_closing_pause(output, stdin, line_ended)) {
         return report_write_error(output);
     }
     return exit_failure;
+}
+
+std::string message_for(input_item item, read_status status, int error_number,
+                        const std::string& consumed, bool white_space_consumed)
+{
+    switch (status) {
+        case read_status::read_failed:
+            return read_error_message(error_number);
+        case read_status::input_ended:
+            return input_error_message(item, status, {});
+        case read_status::out_of_range:  // the digits alone; the rest of the item is not read
+            return input_error_message(item, status, consumed);
+        default:
+            return input_error_message(item, status, found_instead(consumed, white_space_consumed));
+    }
 }
 
 }  // namespace
@@ -76,8 +91,11 @@ int run_iteration_dialogue(const char* title, step_function step)
     }
     const start_value_reading start = read_start_value(stdin);
     if (start.status != read_status::converted) {
-        return reject_input(output, input_item::start_value, start.status,
-                            found_instead(start.status, {}));
+        const bool line_ended = start.consumed_white_space && start.text.ends_with('\n');
+        return reject_input(output,
+                            message_for(input_item::start_value, start.status, start.error_number,
+                                        start.text, start.consumed_white_space),
+                            line_ended);
     }
 
     if (!prompt(output, second_prompt)) {
@@ -85,12 +103,14 @@ int run_iteration_dialogue(const char* title, step_function step)
     }
     const count_reading count = read_count(stdin);
     if (count.status != read_status::converted) {
-        return reject_input(output, input_item::count, count.status,
-                            found_instead(count.status, count.text));
+        return reject_input(
+            output,
+            message_for(input_item::count, count.status, count.error_number, count.text, false),
+            false);
     }
 
     if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output) ||
-        !hold_closing_pause(output, stdin)) {
+        !hold_closing_pause(output, stdin, false)) {
         return report_write_error(output);
     }
     return exit_success;

@@ -27,16 +27,15 @@ struct dialogue_case {
     // The result lines expected, numbered from 1, without their trailing " \n"; every other
     // line is only checked for its form. result_line_count -1: the input is rejected.
     int result_line_count;
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<int, std::string>> lines = {};
     int exit_status = 0;
     std::string message_part = {};  // must stand in the message on standard error
     bool second_prompt_shown = true;
-    bool input_ends_at_pause = true;  // the pause meets the end of input and ends its line
 };
 
 std::vector<std::pair<int, std::string>> numbered(std::vector<std::string> texts, int first = 1)
 {
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<int, std::string>> lines = {};
     for (auto& text : texts) {
         lines.emplace_back(first++, std::move(text));
     }
@@ -120,90 +119,127 @@ const std::vector<dialogue_case> cases = {
     {"count_zero", program::attractor, "1\n0\n", 0, {}},
     {"count_negative", program::attractor, "1\n-3\n", 0, {}},
     {"count_smallest", program::attractor, "1\n-2147483648\n", 0, {}},
-    {"pause_waits_for_a_line_of_its_own",
-     program::attractor,
-     "1\n3.7\n\n",
-     3,
-     numbered({"0.540302", "0.857553", "0.654290"}),
-     0,
-     {},
-     true,
-     false},
+    {.name = "pause_answered_by_a_line_still_ends_the_output_with_a_line_break",
+     .which = program::attractor,
+     .input = "1\n3.7\n\n",
+     .result_line_count = 3,
+     .lines = numbered({"0.540302", "0.857553", "0.654290"})},
 
-    // Unusable input: a message, the pause, status 1, no result line.
-    {"start_value_not_a_number",
-     program::attractor,
-     "abc\n3\n",
-     -1,
-     {},
-     1,
-     "Startwert, eine Zahl wie 0.5, gefunden wurde \"abc\"",
-     false,
-     false},
-    {"start_value_with_decimal_comma",
-     program::repeller,
-     ",5\n3\n",
-     -1,
-     {},
-     1,
-     "0.5 statt 0,5",
-     false,
-     false},
-    {"no_input_at_all",
-     program::attractor,
-     "",
-     -1,
-     {},
-     1,
-     "Startwert, eine Zahl wie 0.5, aber",
-     false},
-    {"input_ends_before_the_count",
-     program::attractor,
-     "1\n",
-     -1,
-     {},
-     1,
-     "Anzahl von Iterationen, eine ganze Zahl wie 10, aber die Eingabe war zu Ende"},
-    {"decimal_comma_leaves_the_comma_for_the_count",
-     program::attractor,
-     "0,5\n3\n",
-     -1,
-     {},
-     1,
-     "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben",
-     true,
-     false},
-    {"count_not_a_number", program::repeller, "1\nzehn\n", -1, {}, 1, "gefunden wurde \"zehn\""},
-    {"count_only_a_sign", program::repeller, "1\n- 3\n", -1, {}, 1, "gefunden wurde \" 3\""},
-    {"count_above_the_range",
-     program::attractor,
-     "1\n2147483648\n",
-     -1,
-     {},
-     1,
-     "von -2147483648 bis 2147483647, gefunden wurde \"2147483648\""},
-    {"count_below_the_range",
-     program::attractor,
-     "1\n-2147483649\n",
-     -1,
-     {},
-     1,
-     "gefunden wurde \"-2147483649\""},
-    {"count_far_above_the_range_in_hexadecimal",
-     program::attractor,
-     "1\n0x100000000\n",
-     -1,
-     {},
-     1,
-     "gefunden wurde \"0x100000000\""},
-    {"control_characters_are_shown_escaped",
-     program::attractor,
-     "\x01\x7f\n",
-     -1,
-     {},
-     1,
-     "gefunden wurde \"\\x01\\x7F\"",
-     false},
+    // Unusable input: a message quoting the unusable item and no more, the pause, status 1, no
+    // result line.
+    {.name = "start_value_not_a_number",
+     .which = program::attractor,
+     .input = "abc\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "Startwert, eine Zahl wie 0.5, gefunden wurde \"abc\".",
+     .second_prompt_shown = false},
+    {.name = "start_value_with_decimal_comma",
+     .which = program::repeller,
+     .input = ",5\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part =
+         "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben: 0.5 statt 0,5.",
+     .second_prompt_shown = false},
+    {.name = "start_value_only_a_sign_then_a_line",
+     .which = program::attractor,
+     .input = "-\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "Startwert, eine Zahl wie 0.5, gefunden wurde \"-\".",
+     .second_prompt_shown = false},
+    {.name = "start_value_a_point_then_a_valid_number",
+     .which = program::attractor,
+     .input = ". 3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \".\".",
+     .second_prompt_shown = false},
+    {.name = "start_value_a_point_alone_on_its_line",
+     .which = program::repeller,
+     .input = ".\n0.5\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \".\".",
+     .second_prompt_shown = false},
+    {.name = "start_value_a_broken_inf_ends_at_its_line",
+     .which = program::attractor,
+     .input = "in\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"in\".",
+     .second_prompt_shown = false},
+    {.name = "start_value_a_longer_word_is_cut",
+     .which = program::attractor,
+     .input = "infinite_loop_of_letters_here\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"infinite_loop_of_letters_her...\".",
+     .second_prompt_shown = false},
+    {.name = "no_input_at_all",
+     .which = program::attractor,
+     .input = "",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "Startwert, eine Zahl wie 0.5, aber die Eingabe war zu Ende.",
+     .second_prompt_shown = false},
+    {.name = "input_ends_before_the_count",
+     .which = program::attractor,
+     .input = "1\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part =
+         "Anzahl von Iterationen, eine ganze Zahl wie 10, aber die Eingabe war zu Ende."},
+    {.name = "decimal_comma_leaves_the_comma_for_the_count",
+     .which = program::attractor,
+     .input = "0,5\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben"},
+    {.name = "count_not_a_number",
+     .which = program::repeller,
+     .input = "1\nzehn\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"zehn\"."},
+    {.name = "count_only_a_sign_before_a_blank",
+     .which = program::repeller,
+     .input = "1\n- 3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"-\"."},
+    {.name = "count_only_a_sign_then_a_line",
+     .which = program::attractor,
+     .input = "1\n+\n3\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"+\"."},
+    {.name = "count_above_the_range",
+     .which = program::attractor,
+     .input = "1\n2147483648\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "von -2147483648 bis 2147483647, gefunden wurde \"2147483648\"."},
+    {.name = "count_below_the_range",
+     .which = program::attractor,
+     .input = "1\n-2147483649\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"-2147483649\"."},
+    {.name = "count_far_above_the_range_in_hexadecimal",
+     .which = program::attractor,
+     .input = "1\n0x100000000\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"0x100000000\"."},
+    {.name = "control_characters_are_shown_escaped",
+     .which = program::attractor,
+     .input = "\x01\x7f\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"\\x01\\x7F\".",
+     .second_prompt_shown = false},
 };
 
 void PrintTo(const dialogue_case& given, std::ostream* out)
@@ -230,15 +266,14 @@ std::string with_line_feeds(std::string text)
 }
 
 // What the closing pause writes: our own text elsewhere, the command interpreter's on Windows.
-std::string pause_output(const dialogue_case& given, const std::string& output)
+std::string pause_output(const std::string& output)
 {
 #ifdef _WIN32
-    static_cast<void>(given);
     const std::size_t at = output.rfind("Press any key");
     return at == std::string::npos ? std::string("(no pause)") : output.substr(at);
 #else
     static_cast<void>(output);
-    return pause_text + (given.input_ends_at_pause ? "\n" : "");
+    return pause_text + "\n";  // from a file the program ends the line itself
 #endif
 }
 
@@ -254,7 +289,7 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
         EXPECT_EQ(run.errors, "");
     } else {
         EXPECT_NE(run.errors.find(given.message_part), std::string::npos) << run.errors;
-        EXPECT_EQ(run.errors.back(), '\n');
+        EXPECT_TRUE(run.errors.ends_with('\n')) << run.errors;
         for (const char character : run.errors) {
             EXPECT_TRUE(character == '\n' || (character >= ' ' && character <= '~'))
                 << "not plain ASCII: " << run.errors;
@@ -264,7 +299,7 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
     const std::string header =
         (given.which == program::attractor ? attractor_title : repeller_title) + first_prompt +
         (given.second_prompt_shown ? second_prompt : "");
-    const std::string footer = pause_output(given, run.output);
+    const std::string footer = pause_output(run.output);
     ASSERT_TRUE(run.output.starts_with(header)) << run.output;
     ASSERT_TRUE(run.output.ends_with(footer)) << run.output;
     ASSERT_GE(run.output.size(), header.size() + footer.size()) << run.output;
@@ -289,15 +324,25 @@ INSTANTIATE_TEST_SUITE_P(both_programs, dialogue_test, testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
-TEST(output_failure, full_device_ends_with_status_one_and_says_why)
+TEST(output_failure, full_device_ends_with_status_one_and_says_why_in_german)
 {
     for (const std::string& input : {std::string("1\n5\n"), std::string("1\n2147483647\n")}) {
         const program_run run = run_program(ATTRACTOR_PATH, input, "/dev/full");
         EXPECT_EQ(run.exit_status, 1);
-        EXPECT_EQ(run.errors, "Fehler beim Schreiben der Ausgabe: No space left on device\n");
+        EXPECT_EQ(run.errors,
+                  "Fehler beim Schreiben der Ausgabe: kein Speicherplatz mehr auf dem "
+                  "Datentraeger\n");
     }
 }
 
+TEST(input_failure, unreadable_input_is_a_read_error_not_the_end_of_input)
+{
+    // A directory opens for reading, but every read of it fails (EISDIR).
+    const program_run run = run_program(REPELLER_PATH, "", nullptr, "/");
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "Fehler beim Lesen der Eingabe: das ist ein Verzeichnis\n");
+    EXPECT_TRUE(run.output.ends_with(first_prompt + pause_text + "\n")) << run.output;
+}
 #endif
 
 }  // namespace

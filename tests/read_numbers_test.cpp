@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "case_name.h"
 #include "input_error_message.h"
 
 namespace {
@@ -109,46 +110,108 @@ TEST(read_count, out_of_range_reads_any_length_in_constant_space)
     std::fclose(stream);
 }
 
-TEST(read_start_value, reads_as_the_c_library_does)
-{
-    const std::string long_digits = "0." + std::string(1U << 20U, '0') + "1e1048580";
-    for (const std::string& input :
-         {std::string("0.2"), std::string("  -1e-46"), std::string("0x1.8p1"), std::string("inf"),
-          std::string("-nan"), std::string("1e+x"), std::string("0,5"), std::string("3.4028236e38"),
-          std::string("1e39"), long_digits}) {
-        std::FILE* stream = stream_of(input);
-        const start_value_reading reading = read_start_value(stream);
-        const long position = std::ftell(stream);
-        std::fclose(stream);
+struct start_value_case {
+    const char* why;
+    std::string input;
+    read_status status;
+    long consumed;       // characters the reading takes, white space included
+    std::uint32_t bits;  // of the value, when converted
+};
 
-        stream = stream_of(input);
-        float value = 0.0F;
-        ASSERT_EQ(std::fscanf(stream, "%f", &value), 1) << input;  // NOLINT(cert-err34-c)
-        EXPECT_EQ(reading.status, read_status::converted);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(reading.value), std::bit_cast<std::uint32_t>(value))
-            << input;
-        EXPECT_EQ(position, std::ftell(stream)) << input;
-        std::fclose(stream);
+void PrintTo(const start_value_case& given, std::ostream* out)
+{
+    *out << given.why;
+}
+
+class read_start_value_test : public testing::TestWithParam<start_value_case> {};
+
+// The GNU C library's %f, as observed on glibc 2.36; the same on every platform.
+TEST_P(read_start_value_test, consumes_and_converts_as_glibc)
+{
+    const start_value_case& given = GetParam();
+    std::FILE* stream = stream_of(given.input);
+    const start_value_reading reading = read_start_value(stream);
+    EXPECT_EQ(reading.status, given.status);
+    EXPECT_EQ(std::ftell(stream), given.consumed);
+    if (given.status == read_status::converted) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(reading.value), given.bits)
+            << std::hex << std::bit_cast<std::uint32_t>(reading.value);
     }
-}
-
-TEST(read_start_value, tells_no_number_from_the_end_of_input)
-{
-    std::FILE* stream = stream_of("abc");
-    EXPECT_EQ(read_start_value(stream).status, read_status::no_number);
-    EXPECT_EQ(excerpt_of_line(stream, 20), "abc");
-    std::fclose(stream);
-    stream = stream_of(" \n");
-    EXPECT_EQ(read_start_value(stream).status, read_status::input_ended);
     std::fclose(stream);
 }
 
-TEST(excerpt_of_line, stops_before_the_line_break_and_marks_a_longer_line)
+const std::string many_zeros(1U << 20U, '0');
+const std::string midpoint_above_one = "1.000000059604644775390625";  // 1 + 2^-24
+
+constexpr read_status converted = read_status::converted;
+constexpr read_status no_number = read_status::no_number;
+constexpr read_status input_ended = read_status::input_ended;
+
+INSTANTIATE_TEST_SUITE_P(
+    forms, read_start_value_test,
+    testing::Values(
+        start_value_case{"decimal", "0.2", converted, 3, 0x3e4ccccdU},
+        start_value_case{"white space and sign first", " \n\t-1.5", converted, 7, 0xbfc00000U},
+        start_value_case{"underflow keeps the sign", "-1e-46", converted, 6, 0x80000000U},
+        start_value_case{"overflow is infinite", "1e39", converted, 4, 0x7f800000U},
+        start_value_case{"just beyond the largest float", "3.4028236e38", converted, 12,
+                         0x7f800000U},
+        start_value_case{"smallest subnormal", "0x1.000001p-149", converted, 15, 0x00000001U},
+        start_value_case{"half the smallest subnormal is zero", "0x1p-150", converted, 8, 0U},
+        start_value_case{"hexadecimal", "0X1.8P1", converted, 7, 0x40400000U},
+        start_value_case{"decimal comma ends the number", "0,5", converted, 1, 0U},
+        start_value_case{"second point ends the number", "1.5.5", converted, 3, 0x3fc00000U},
+        start_value_case{"exponent letter without digits", "1ex", converted, 2, 0x3f800000U},
+        start_value_case{"exponent sign without digits", "1e+x", converted, 3, 0x3f800000U},
+        start_value_case{"second exponent ends the number", "1e5e5", converted, 3, 0x47c35000U},
+        start_value_case{"0x and a point is zero", "-0x.p1", converted, 4, 0x80000000U},
+        start_value_case{"hexadecimal exponent without digits", "0x1p-", converted, 5, 0x3f800000U},
+        start_value_case{"infinity in any case", "iNfInItYx", converted, 8, 0x7f800000U},
+        start_value_case{"inf alone", "-infx", converted, 4, 0xff800000U},
+        start_value_case{"nan keeps its sign", "-nan", converted, 4, 0xffc00000U},
+        start_value_case{"nan ends before a parenthesis", "nan(abc)", converted, 3, 0x7fc00000U},
+        start_value_case{"a million zeros after the point", "0." + many_zeros + "1e1048580",
+                         converted, static_cast<long>(many_zeros.size()) + 11, 0x447a0000U},
+        start_value_case{"a million integer digits", "1" + many_zeros + "e-1048576", converted,
+                         static_cast<long>(many_zeros.size()) + 10, 0x3f800000U},
+        start_value_case{"exactly halfway ties to even", midpoint_above_one, converted, 26,
+                         0x3f800000U},
+        start_value_case{"a far non-zero digit breaks the tie",
+                         midpoint_above_one + many_zeros + "1", converted,
+                         static_cast<long>(many_zeros.size()) + 27, 0x3f800001U},
+        start_value_case{"far hexadecimal digit breaks the tie",
+                         "0x1.000001" + std::string(200, '0') + "1", converted, 211, 0x3f800001U},
+        start_value_case{"sign alone", "-", no_number, 1, 0},
+        start_value_case{"sign and a letter", "-x", no_number, 1, 0},
+        start_value_case{"point alone", ". 3", no_number, 1, 0},
+        start_value_case{"point and exponent", "-.e5", no_number, 2, 0},
+        start_value_case{"exponent first", "e5", no_number, 0, 0},
+        start_value_case{"0x alone", "0x", no_number, 2, 0},
+        start_value_case{"0x and no digit", "0xg", no_number, 2, 0},
+        start_value_case{"broken inf consumes the misfit", "inx", no_number, 3, 0},
+        start_value_case{"broken inf consumes the line break", "in\n3\n", no_number, 3, 0},
+        start_value_case{"broken infinity", "infinx", no_number, 6, 0},
+        start_value_case{"broken nan", "nax", no_number, 3, 0},
+        start_value_case{"no input", "", input_ended, 0, 0},
+        start_value_case{"white space only", " \n", input_ended, 2, 0}),
+    [](const auto& info) { return case_name(info.param.why); });
+
+TEST(read_start_value, keeps_a_few_dozen_characters_for_messages)
 {
-    std::FILE* stream = stream_of("abcdef\nnext\n");
-    EXPECT_EQ(excerpt_of_line(stream, 3), "abc...");
-    EXPECT_EQ(excerpt_of_line(stream, 20), "def");
-    EXPECT_EQ(std::fgetc(stream), '\n');
+    std::FILE* stream = stream_of("-" + many_zeros + "x");
+    const start_value_reading reading = read_start_value(stream);
+    EXPECT_EQ(reading.status, read_status::converted);
+    EXPECT_EQ(reading.text, "-" + std::string(39, '0') + "...");
+    std::fclose(stream);
+}
+
+TEST(rest_of_item, stops_at_white_space_and_marks_a_longer_item)
+{
+    std::FILE* stream = stream_of("abc def\nnext\n");
+    EXPECT_EQ(rest_of_item(stream, 20), "abc");
+    EXPECT_EQ(std::fgetc(stream), ' ');
+    EXPECT_EQ(rest_of_item(stream, 2), "de...");
+    EXPECT_EQ(std::fgetc(stream), 'f');
     std::fclose(stream);
 }
 

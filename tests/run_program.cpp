@@ -57,7 +57,7 @@ std::string contents_of(const std::filesystem::path& path)
 }  // namespace
 
 program_run run_program(const std::string& program, const std::string& input,
-                        const char* output_path)
+                        const char* output_path, const char* input_path)
 {
     const std::filesystem::path input_file = fresh_path("input");
     const std::filesystem::path output_file = fresh_path("output");
@@ -65,7 +65,8 @@ program_run run_program(const std::string& program, const std::string& input,
     std::ofstream(input_file, std::ios::binary) << input;
 
     std::string command = (*launcher == '\0' ? "" : launcher + std::string(" ")) + quoted(program) +
-                          " < " + quoted(input_file.string()) + " > " +
+                          " < " + quoted(input_path != nullptr ? input_path : input_file.string()) +
+                          " > " +
                           quoted(output_path != nullptr ? output_path : output_file.string()) +
                           " 2> " + quoted(error_file.string());
 #ifdef _WIN32

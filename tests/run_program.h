@@ -11,6 +11,7 @@ struct program_run {
     int exit_status;  // -1 when the program did not exit normally
 };
 
-// `output_path`, when given, receives standard output instead of the capture (/dev/full, say).
+// `output_path`, when given, receives standard output instead of the capture (/dev/full, say);
+// `input_path`, when given, is standard input instead of `input` (a directory, say).
 program_run run_program(const std::string& program, const std::string& input,
-                        const char* output_path = nullptr);
+                        const char* output_path = nullptr, const char* input_path = nullptr);

@@ -1,21 +1,6 @@
+#include <unistd.h>
+
 #include "closing_pause.h"
-
-#include <cstdlib>
-
-#ifdef _WIN32
-
-bool hold_closing_pause(output_buffer& output, std::FILE* /*input*/)
-{
-    if (!flush_output(output)) {
-        return false;
-    }
-    // The command interpreter waits for a key itself; its result tells nothing the program
-    // could act on.
-    static_cast<void>(std::system("PAUSE"));  // NOLINT(cert-env33-c): a fixed command
-    return true;
-}
-
-#else
 
 namespace {
 
@@ -32,17 +17,17 @@ bool skip_through_line_break(std::FILE* input)
 
 }  // namespace
 
-bool hold_closing_pause(output_buffer& output, std::FILE* input)
+bool hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended)
 {
     if (!append_output(output, closing_pause_text) || !flush_output(output)) {
         return false;
     }
     // What the user typed after the count on the same line (".7" of 3.7) is not an answer to
     // the pause; the answer is the next RETURN.
-    if (skip_through_line_break(input) && skip_through_line_break(input)) {
-        return true;
+    const bool answered =
+        (line_ended || skip_through_line_break(input)) && skip_through_line_break(input);
+    if (answered && isatty(fileno(input)) != 0) {
+        return true;  // the terminal echoed the RETURN, which ended the line
     }
     return append_output(output, "\n") && flush_output(output);
 }
-
-#endif

@@ -1,0 +1,14 @@
+#include <cstdlib>
+
+#include "closing_pause.h"
+
+bool hold_closing_pause(output_buffer& output, std::FILE* /*input*/, bool /*line_ended*/)
+{
+    if (!flush_output(output)) {
+        return false;
+    }
+    // The command interpreter waits for a key itself; its result tells nothing the program
+    // could act on.
+    static_cast<void>(std::system("PAUSE"));  // NOLINT(cert-env33-c): a fixed command
+    return true;
+}
