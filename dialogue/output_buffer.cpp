@@ -76,7 +76,7 @@ bool append_output(output_buffer& output, std::string_view bytes)
     return !output.failed;
 }
 
-bool write_through(output_buffer& output, std::string_view bytes)
+bool flush_and_write(output_buffer& output, std::string_view bytes)
 {
     return flush_output(output) && write_all(output, bytes.data(), bytes.size());
 }

@@ -24,8 +24,8 @@ bool flush_output(output_buffer& output);
 // Appends bytes; a run larger than the buffer goes straight to the descriptor after a flush.
 bool append_output(output_buffer& output, std::string_view bytes);
 
-// Writes all of `bytes` to the descriptor at once, after what is buffered.
-bool write_through(output_buffer& output, std::string_view bytes);
+// Writes what is buffered, then all of `bytes` straight to the descriptor, without copying them.
+bool flush_and_write(output_buffer& output, std::string_view bytes);
 
 // Makes room for at least `size` bytes and returns where they go; commit them with
 // commit_output. Returns nullptr once the buffer has failed.

@@ -1,0 +1,69 @@
+#include "repeated_lines.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "splice_block.h"
+
+namespace {
+
+// Writes `block` `times` times after what is buffered: handed to a pipe by reference where the
+// platform can, by write(2) from the first byte that did not go through that way.
+bool write_block_repeatedly(output_buffer& output, std::string_view block, std::uint64_t times)
+{
+    if (!flush_output(output)) {
+        return false;
+    }
+    const std::uint64_t spliced = splice_block_repeatedly(output.file_descriptor, block, times);
+    std::uint64_t whole_blocks = spliced / block.size();
+    const std::size_t partial = spliced % block.size();
+    if (partial != 0) {
+        if (!flush_and_write(output, block.substr(partial))) {
+            return false;
+        }
+        ++whole_blocks;
+    }
+    for (; whole_blocks < times; ++whole_blocks) {
+        if (!flush_and_write(output, block)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool write_repeating_lines(output_buffer& output, step_function step, float current,
+                           std::uint64_t period, std::int64_t remaining)
+{
+    if (remaining <= 0) {
+        return !output.failed;
+    }
+    std::vector<char> block(repeat_block_capacity);
+    std::vector<std::size_t> line_ends(period);  // end of each line of the period in the block
+    std::size_t period_bytes = 0;
+    for (std::size_t line = 0; line < period; ++line) {
+        current = step(current);
+        period_bytes += format_result_line(current, block.data() + period_bytes);
+        line_ends[line] = period_bytes;
+    }
+    const std::size_t periods_per_block = block.size() / period_bytes;  // at least 1
+    for (std::size_t copy = 1; copy < periods_per_block; ++copy) {
+        std::copy_n(block.data(), period_bytes, block.data() + copy * period_bytes);
+    }
+
+    const auto lines_per_block = static_cast<std::int64_t>(periods_per_block * period);
+    const std::string_view whole_block(block.data(), periods_per_block * period_bytes);
+    if (!write_block_repeatedly(output, whole_block,
+                                static_cast<std::uint64_t>(remaining / lines_per_block))) {
+        return false;
+    }
+    // Every block begins at the same point of the period, so the last lines are a prefix of it.
+    const auto rest = static_cast<std::size_t>(remaining % lines_per_block);
+    const std::size_t whole_periods = rest / period;
+    const std::size_t extra_lines = rest % period;
+    const std::size_t tail_bytes =
+        whole_periods * period_bytes + (extra_lines > 0 ? line_ends[extra_lines - 1] : 0);
+    return flush_and_write(output, whole_block.substr(0, tail_bytes));
+}

@@ -1,0 +1,176 @@
+// The repeating tail into a pipe (handed over by vmsplice on Linux) gives the same bytes as into a
+// file (write), at the block boundaries too; a reader that goes away ends the program as a write
+// would: by SIGPIPE, or with the reason when SIGPIPE is ignored.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "cosine_step.h"
+#include "period_finder.h"
+#include "repeated_lines.h"
+
+namespace {
+
+struct finished_run {
+    std::string output;  // empty when the output went elsewhere
+    std::string errors;
+    int status;  // the raw wait status
+};
+
+enum class destination { pipe, file, null_device, pipe_closed_early };
+
+// Runs the attractor with `input`, its standard output going to `where`. With a pipe closed
+// early the reader takes one line's worth of bytes and closes its end.
+finished_run run_attractor(const std::string& input, destination where, bool ignore_sigpipe)
+{
+    int input_pipe[2];
+    int output_pipe[2];
+    EXPECT_EQ(pipe(input_pipe), 0);
+    EXPECT_EQ(pipe(output_pipe), 0);
+    std::FILE* errors = std::tmpfile();
+    std::FILE* file = std::tmpfile();
+    const int null_device = open("/dev/null", O_WRONLY);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ignore_sigpipe) {
+            static_cast<void>(std::signal(SIGPIPE, SIG_IGN));  // kept across exec
+        }
+        dup2(input_pipe[0], 0);
+        const bool to_pipe = where == destination::pipe || where == destination::pipe_closed_early;
+        dup2(to_pipe ? output_pipe[1] : (where == destination::file ? fileno(file) : null_device),
+             1);
+        dup2(fileno(errors), 2);
+        close(input_pipe[1]);
+        close(output_pipe[0]);
+        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input_pipe[0]);
+    close(output_pipe[1]);
+    close(null_device);
+    EXPECT_EQ(write(input_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(input_pipe[1]);
+
+    finished_run run{{}, {}, 0};
+    std::vector<char> chunk(1 << 16);
+    if (where == destination::pipe_closed_early) {
+        EXPECT_GT(read(output_pipe[0], chunk.data(), 10), 0);
+    } else {
+        for (ssize_t got; (got = read(output_pipe[0], chunk.data(), chunk.size())) > 0;) {
+            run.output.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+    }
+    close(output_pipe[0]);
+    waitpid(child, &run.status, 0);
+
+    const auto contents = [&chunk](std::FILE* stream) {
+        std::string text;
+        std::rewind(stream);
+        for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), stream)) > 0;) {
+            text.append(chunk.data(), got);
+        }
+        std::fclose(stream);
+        return text;
+    };
+    run.errors = contents(errors);
+    const std::string written = contents(file);
+    if (where == destination::file) {
+        run.output = written;
+    }
+    return run;
+}
+
+// Where the cosine run from 1 starts writing from blocks: after the step at which its period is
+// found; and how many lines a block holds of its two lines "0.739085 \n" of 10 bytes each.
+std::int64_t lines_before_the_repeating_tail()
+{
+    period_finder finder = start_finding_period(1.0F);
+    float current = 1.0F;
+    for (std::int64_t step = 1;; ++step) {
+        current = cosine_step(current);
+        if (period_after(finder, current) != 0) {
+            return step;
+        }
+    }
+}
+
+constexpr std::int64_t cycle_bytes = 20;
+constexpr auto lines_per_block = static_cast<std::int64_t>(repeat_block_capacity / cycle_bytes * 2);
+
+struct boundary_case {
+    const char* why;
+    std::int64_t lines_after_tail_start;
+};
+
+void PrintTo(const boundary_case& given, std::ostream* out)
+{
+    *out << given.why;
+}
+
+class pipe_output : public testing::TestWithParam<boundary_case> {};
+
+TEST_P(pipe_output, gives_the_bytes_of_a_file_and_ends_well_into_dev_null)
+{
+    const std::int64_t count =
+        lines_before_the_repeating_tail() + GetParam().lines_after_tail_start;
+    const std::string input = "1\n" + std::to_string(count) + "\n";
+    const finished_run through_pipe = run_attractor(input, destination::pipe, false);
+    const finished_run into_file = run_attractor(input, destination::file, false);
+    const finished_run into_null = run_attractor(input, destination::null_device, false);
+
+    for (const finished_run* run : {&through_pipe, &into_file, &into_null}) {
+        EXPECT_TRUE(WIFEXITED(run->status) && WEXITSTATUS(run->status) == 0) << run->errors;
+        EXPECT_EQ(run->errors, "");
+    }
+    EXPECT_EQ(through_pipe.output.size(), into_file.output.size());
+    EXPECT_TRUE(through_pipe.output == into_file.output) << "the bytes differ";
+    const std::size_t header_lines = 3;
+    const auto line_breaks = static_cast<std::int64_t>(
+        std::count(into_file.output.begin(), into_file.output.end(), '\n'));
+    EXPECT_EQ(line_breaks, static_cast<std::int64_t>(header_lines) + count + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    block_boundaries, pipe_output,
+    testing::Values(boundary_case{"no line from a block", 0},
+                    boundary_case{"one line short of a whole block", lines_per_block - 1},
+                    boundary_case{"exactly a block", lines_per_block},
+                    boundary_case{"a block and one line", lines_per_block + 1},
+                    boundary_case{"several blocks and a part", 5 * lines_per_block + 777}),
+    [](const auto& info) { return case_name(info.param.why); });
+
+TEST(pipe_output, count_zero_writes_no_result_line)
+{
+    const finished_run run = run_attractor("1\n0\n", destination::pipe, false);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 4);
+}
+
+TEST(pipe_output, a_reader_that_goes_away_ends_the_program_by_sigpipe)
+{
+    const finished_run run =
+        run_attractor("1\n2147483647\n", destination::pipe_closed_early, false);
+    ASSERT_TRUE(WIFSIGNALED(run.status));
+    EXPECT_EQ(WTERMSIG(run.status), SIGPIPE);
+}
+
+TEST(pipe_output, with_sigpipe_ignored_the_reason_is_reported)
+{
+    const finished_run run = run_attractor("1\n2147483647\n", destination::pipe_closed_early, true);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.errors,
+              "Fehler beim Schreiben der Ausgabe: der Empfaenger hat die Verbindung geschlossen\n");
+}
+
+}  // namespace
