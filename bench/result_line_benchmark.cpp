@@ -11,7 +11,8 @@
 
 namespace {
 
-// Values as the runs produce them: near the cosine's fixed point, and growing powers of eleven.
+// Values of every size a run prints: 0.5 to 1 times a power of ten from 10^0 to 10^39; one
+// sample in 40 (those times 10^39) overflows to infinity, as the linear run ends.
 std::vector<float> sample_values()
 {
     std::vector<float> values;
