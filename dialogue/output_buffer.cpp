@@ -2,28 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "write_some.h"
 
 namespace {
-
-// One write system call of at most `size` bytes; returns the count written or -1 with errno set.
-// On Windows the descriptor's text mode turns each line feed into CR LF, as the console expects.
-long write_some(int file_descriptor, const char* data, std::size_t size)
-{
-#ifdef _WIN32
-    const auto chunk = static_cast<unsigned int>(std::min<std::size_t>(size, INT_MAX / 2));
-    return _write(file_descriptor, data, chunk);
-#else
-    const auto chunk = std::min<std::size_t>(size, SSIZE_MAX);
-    return static_cast<long>(write(file_descriptor, data, chunk));
-#endif
-}
 
 // Writes all bytes, resuming after partial writes and interrupted calls.
 bool write_all(output_buffer& output, const char* data, std::size_t size)

@@ -40,8 +40,3 @@ start_value_reading read_start_value(std::FILE* input);
 // fscanf("%i") with a range check the C library cannot make: skips white space, reads an
 // optionally signed integer whose base follows from its prefix (0x or 0X: 16, 0: 8, else 10).
 count_reading read_count(std::FILE* input);
-
-// The rest of an unusable item, for a message: the characters up to the next white space or the
-// end of input, at most `limit` of them, "..." when the item goes on. Consumes what it shows and
-// leaves the white space unread, so that what remains of the line is still there to discard.
-std::string rest_of_item(std::FILE* input, std::size_t limit);

@@ -1,5 +1,6 @@
+#include "rest_of_item.h"
+
 #include "lookahead_reader.h"
-#include "read_numbers.h"
 
 std::string rest_of_item(std::FILE* input, std::size_t limit)
 {

@@ -4,11 +4,11 @@
 
 #include "closing_pause.h"
 #include "error_reason.h"
-#include "floating_point_environment.h"
 #include "input_error_message.h"
 #include "iteration_dialogue.h"
 #include "output_buffer.h"
 #include "read_numbers.h"
+#include "rest_of_item.h"
 #include "write_result_lines.h"
 
 namespace {
@@ -82,7 +82,6 @@ std::string message_for(input_item item, read_status status, int error_number,
 
 int run_iteration_dialogue(const char* title, step_function step)
 {
-    configure_floating_point();
     output_buffer output = make_output_buffer(standard_output_descriptor, output_capacity);
 
     if (!append_output(output, title) || !append_output(output, "\n") ||

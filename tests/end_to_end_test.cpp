@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "case_table.h"
 #include "run_program.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 const std::string attractor_title = "anziehender Fixpunkt x = cos(x)\n";
 const std::string repeller_title = "abstossender Fixpunkt x = 11 x - 2\n";
@@ -21,7 +24,7 @@ const std::string pause_text = "Zum Beenden RETURN-Taste druecken . . .";
 enum class program { attractor, repeller };
 
 struct dialogue_case {
-    const char* name;
+    const char* why;
     program which;
     std::string input;
     // The result lines expected, numbered from 1, without their trailing " \n"; every other
@@ -111,7 +114,7 @@ const std::vector<dialogue_case> cases = {
     // The count: bases, fractions, both values on one line, no steps.
     {"count_in_octal", program::attractor, "1\n010\n", 8, {{8, "0.750418"}}},
     {"count_in_hexadecimal", program::attractor, "1\n0x10\n", 16, {{16, "0.739567"}}},
-    {"count_08_is_zero_and_leaves_the_8", program::attractor, "1\n08\n", 0, {}},
+    {"count_08_is_zero", program::attractor, "1\n08\n", 0, {}},
     {"count_with_fraction_ends_at_the_point", program::attractor, "1\n3.7\n", 3,
      numbered({"0.540302", "0.857553", "0.654290"})},
     {"start_and_count_on_one_line", program::attractor, "1 3\n", 3,
@@ -119,7 +122,7 @@ const std::vector<dialogue_case> cases = {
     {"count_zero", program::attractor, "1\n0\n", 0, {}},
     {"count_negative", program::attractor, "1\n-3\n", 0, {}},
     {"count_smallest", program::attractor, "1\n-2147483648\n", 0, {}},
-    {.name = "pause_answered_by_a_line_still_ends_the_output_with_a_line_break",
+    {.why = "pause_answered_by_a_line_still_ends_the_output_with_a_line_break",
      .which = program::attractor,
      .input = "1\n3.7\n\n",
      .result_line_count = 3,
@@ -127,14 +130,14 @@ const std::vector<dialogue_case> cases = {
 
     // Unusable input: a message quoting the unusable item and no more, the pause, status 1, no
     // result line.
-    {.name = "start_value_not_a_number",
+    {.why = "start_value_not_a_number",
      .which = program::attractor,
      .input = "abc\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "Startwert, eine Zahl wie 0.5, gefunden wurde \"abc\".",
      .second_prompt_shown = false},
-    {.name = "start_value_with_decimal_comma",
+    {.why = "start_value_with_decimal_comma",
      .which = program::repeller,
      .input = ",5\n3\n",
      .result_line_count = -1,
@@ -142,98 +145,98 @@ const std::vector<dialogue_case> cases = {
      .message_part =
          "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben: 0.5 statt 0,5.",
      .second_prompt_shown = false},
-    {.name = "start_value_only_a_sign_then_a_line",
+    {.why = "start_value_only_a_sign_then_a_line",
      .which = program::attractor,
      .input = "-\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "Startwert, eine Zahl wie 0.5, gefunden wurde \"-\".",
      .second_prompt_shown = false},
-    {.name = "start_value_a_point_then_a_valid_number",
+    {.why = "start_value_a_point_then_a_valid_number",
      .which = program::attractor,
      .input = ". 3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \".\".",
      .second_prompt_shown = false},
-    {.name = "start_value_a_point_alone_on_its_line",
+    {.why = "start_value_a_point_alone_on_its_line",
      .which = program::repeller,
      .input = ".\n0.5\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \".\".",
      .second_prompt_shown = false},
-    {.name = "start_value_a_broken_inf_ends_at_its_line",
+    {.why = "start_value_a_broken_inf_ends_at_its_line",
      .which = program::attractor,
      .input = "in\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"in\".",
      .second_prompt_shown = false},
-    {.name = "start_value_a_longer_word_is_cut",
+    {.why = "start_value_a_longer_word_is_cut",
      .which = program::attractor,
      .input = "infinite_loop_of_letters_here\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"infinite_loop_of_letters_her...\".",
      .second_prompt_shown = false},
-    {.name = "no_input_at_all",
+    {.why = "no_input_at_all",
      .which = program::attractor,
      .input = "",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "Startwert, eine Zahl wie 0.5, aber die Eingabe war zu Ende.",
      .second_prompt_shown = false},
-    {.name = "input_ends_before_the_count",
+    {.why = "input_ends_before_the_count",
      .which = program::attractor,
      .input = "1\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part =
          "Anzahl von Iterationen, eine ganze Zahl wie 10, aber die Eingabe war zu Ende."},
-    {.name = "decimal_comma_leaves_the_comma_for_the_count",
+    {.why = "decimal_comma_leaves_the_comma_for_the_count",
      .which = program::attractor,
      .input = "0,5\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben"},
-    {.name = "count_not_a_number",
+    {.why = "count_not_a_number",
      .which = program::repeller,
      .input = "1\nzehn\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"zehn\"."},
-    {.name = "count_only_a_sign_before_a_blank",
+    {.why = "count_only_a_sign_before_a_blank",
      .which = program::repeller,
      .input = "1\n- 3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"-\"."},
-    {.name = "count_only_a_sign_then_a_line",
+    {.why = "count_only_a_sign_then_a_line",
      .which = program::attractor,
      .input = "1\n+\n3\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"+\"."},
-    {.name = "count_above_the_range",
+    {.why = "count_above_the_range",
      .which = program::attractor,
      .input = "1\n2147483648\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "von -2147483648 bis 2147483647, gefunden wurde \"2147483648\"."},
-    {.name = "count_below_the_range",
+    {.why = "count_below_the_range",
      .which = program::attractor,
      .input = "1\n-2147483649\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"-2147483649\"."},
-    {.name = "count_far_above_the_range_in_hexadecimal",
+    {.why = "count_far_above_the_range_in_hexadecimal",
      .which = program::attractor,
      .input = "1\n0x100000000\n",
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"0x100000000\"."},
-    {.name = "control_characters_are_shown_escaped",
+    {.why = "control_characters_are_shown_escaped",
      .which = program::attractor,
      .input = "\x01\x7f\n",
      .result_line_count = -1,
@@ -241,11 +244,6 @@ const std::vector<dialogue_case> cases = {
      .message_part = "gefunden wurde \"\\x01\\x7F\".",
      .second_prompt_shown = false},
 };
-
-void PrintTo(const dialogue_case& given, std::ostream* out)
-{
-    *out << given.name;
-}
 
 std::string path_of(program which)
 {
@@ -321,7 +319,7 @@ TEST_P(dialogue_test, writes_the_expected_bytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(both_programs, dialogue_test, testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_table::row_name);
 
 #ifndef _WIN32
 TEST(output_failure, full_device_ends_with_status_one_and_says_why_in_german)

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <iomanip>
 
-#include "case_name.h"
+#include "case_table.h"
 
 // Found by GoogleTest through the argument's namespace, the global one.
 void PrintTo(const uint128& value, std::ostream* out)
@@ -18,6 +18,8 @@ void PrintTo(const uint128& value, std::ostream* out)
 }
 
 namespace {
+
+using case_table::PrintTo;
 
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
 
@@ -97,11 +99,6 @@ struct round_64_case {
     int result_exponent;
 };
 
-void PrintTo(const round_64_case& given, std::ostream* out)
-{
-    *out << given.why;
-}
-
 class round_to_significant_bits_test : public testing::TestWithParam<round_64_case> {};
 
 TEST_P(round_to_significant_bits_test, rounds_to_nearest_even)
@@ -147,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       top_bit | double_ulp,
                       64}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 struct pack_case {
     const char* why;
@@ -156,11 +153,6 @@ struct pack_case {
     int exponent;
     std::uint32_t bits;
 };
-
-void PrintTo(const pack_case& given, std::ostream* out)
-{
-    *out << given.why;
-}
 
 class round_and_pack : public testing::TestWithParam<pack_case> {};
 
@@ -201,6 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                   float_bits(false, 0, 1)},
         pack_case{"subnormal rounds up to smallest normal", false, ~std::uint64_t{0}, -127 - 63,
                   float_bits(false, 1, 0)}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "cosine_step.h"
 #include "period_finder.h"
 #include "repeated_lines.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 struct finished_run {
     std::string output;  // empty when the output went elsewhere
@@ -112,11 +114,6 @@ struct boundary_case {
     std::int64_t lines_after_tail_start;
 };
 
-void PrintTo(const boundary_case& given, std::ostream* out)
-{
-    *out << given.why;
-}
-
 class pipe_output : public testing::TestWithParam<boundary_case> {};
 
 TEST_P(pipe_output, gives_the_bytes_of_a_file_and_ends_well_into_dev_null)
@@ -147,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     boundary_case{"exactly a block", lines_per_block},
                     boundary_case{"a block and one line", lines_per_block + 1},
                     boundary_case{"several blocks and a part", 5 * lines_per_block + 777}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 TEST(pipe_output, count_zero_writes_no_result_line)
 {

@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <string>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "input_error_message.h"
+#include "rest_of_item.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 struct stream_position {
     int converted;  // what fscanf returned
@@ -118,11 +121,6 @@ struct start_value_case {
     std::uint32_t bits;  // of the value, when converted
 };
 
-void PrintTo(const start_value_case& given, std::ostream* out)
-{
-    *out << given.why;
-}
-
 class read_start_value_test : public testing::TestWithParam<start_value_case> {};
 
 // The GNU C library's %f, as observed on glibc 2.36; the same on every platform.
@@ -194,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         start_value_case{"broken nan", "nax", no_number, 3, 0},
         start_value_case{"no input", "", input_ended, 0, 0},
         start_value_case{"white space only", " \n", input_ended, 2, 0}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 TEST(read_start_value, keeps_a_few_dozen_characters_for_messages)
 {

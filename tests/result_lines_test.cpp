@@ -11,13 +11,18 @@
 #include <string>
 #include <utility>
 
+#include "case_table.h"
 #include "cosine_step.h"
 #include "format_result_line.h"
 #include "linear_step.h"
 #include "output_buffer.h"
+#include "repeated_lines.h"
+#include "repeating_tail.h"
 #include "write_result_lines.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 // printf's "%f \n", with a NaN's sign shown as the GNU C library shows it ("-nan"): the programs
 // write it so on every platform, where MinGW's printf would drop it.
@@ -118,28 +123,40 @@ std::string written_run(step_function step, float start, std::int32_t count)
 }
 
 // Steps with longer tails and periods than the two programs have: a tail of 93 values into a
-// cycle of 8, and a cycle of 5000, longer than a repeated block holds.
+// cycle of 8, and cycles of `length` values 0, 1, ... length - 1.
 float cycle_of_eight(float x)
 {
     return x < 100.0F ? x + 1.0F : x - 7.0F;
 }
 
-float cycle_of_five_thousand(float x)
+template <int length>
+float cycle_of(float x)
 {
-    return x < 4999.0F ? x + 1.0F : 0.0F;
+    return x < static_cast<float>(length - 1) ? x + 1.0F : 0.0F;
 }
 
 struct run_case {
-    const char* name;
+    const char* why;
     step_function step;
     std::vector<float> starts;
     std::int32_t longest_count;  // every count from 0 to this one
     std::vector<std::int32_t> large_counts;
+    bool around_block_boundaries = false;  // and the counts at each start's block boundaries
 };
 
-void PrintTo(const run_case& given, std::ostream* out)
+// The counts whose repeated lines end one short of a whole block, at it and one beyond it, after
+// one block and after two.
+std::vector<std::int32_t> block_boundary_counts(step_function step, float start)
 {
-    *out << given.name;
+    const repeating_tail tail = repeating_tail_of(step, start);
+    std::vector<std::int32_t> counts;
+    for (const std::int64_t blocks : {1, 2}) {
+        for (const std::int64_t offset : {-1, 0, 1}) {
+            counts.push_back(static_cast<std::int32_t>(tail.lines_before +
+                                                       blocks * tail.lines_per_block + offset));
+        }
+    }
+    return counts;
 }
 
 class repeated_tail : public testing::TestWithParam<run_case> {};
@@ -148,25 +165,19 @@ TEST_P(repeated_tail, writes_the_same_bytes_as_the_plain_loop)
 {
     const run_case& given = GetParam();
     for (const float start : given.starts) {
+        std::vector<std::int32_t> counts = given.large_counts;
+        if (given.around_block_boundaries) {
+            const std::vector<std::int32_t> boundaries = block_boundary_counts(given.step, start);
+            counts.insert(counts.end(), boundaries.begin(), boundaries.end());
+        }
         for (std::int32_t count = -1; count <= given.longest_count; ++count) {
-            ASSERT_EQ(written_run(given.step, start, count), plain_run(given.step, start, count))
-                << "start " << start << ", count " << count;
+            counts.push_back(count);
         }
-        for (const std::int32_t count : given.large_counts) {
+        for (const std::int32_t count : counts) {
             ASSERT_EQ(written_run(given.step, start, count), plain_run(given.step, start, count))
                 << "start " << start << ", count " << count;
         }
     }
-}
-
-// Every count from `first` on, `how_many` of them.
-std::vector<std::int32_t> counts_from(std::int32_t first, std::int32_t how_many)
-{
-    std::vector<std::int32_t> counts;
-    for (std::int32_t count = first; count < first + how_many; ++count) {
-        counts.push_back(count);
-    }
-    return counts;
 }
 
 const float infinity = std::numeric_limits<float>::infinity();
@@ -175,26 +186,62 @@ const float nan = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     steps, repeated_tail,
     testing::Values(
-        // A block of 64 KiB holds 6553 lines of the cosine cycle: the large counts end
-        // before, at and after whole blocks.
         run_case{"cosine",
                  cosine_step,
                  {1.0F, 0.0F, -3.5F, 0.7390851378F, 0.7390850782F, 1e30F, infinity, -infinity, nan,
                   -nan},
                  160,
-                 counts_from(6553, 200)},
+                 {},
+                 true},
         run_case{"linear",
                  linear_step,
                  {1.0F, 0.2F, 0.19999999F, 0.0F, -5.0F, 3e38F, infinity, -infinity, nan},
                  100,
-                 {65536 + 30, 500001}},
-        run_case{"tail_into_a_cycle_of_eight",
-                 cycle_of_eight,
-                 {0.0F, 95.0F, -20.0F},
-                 400,
-                 {100000, 131072 * 3 + 5}},
-        run_case{"cycle_longer_than_a_block", cycle_of_five_thousand, {0.0F}, 50, {20001}},
+                 {}},
+        run_case{"linear_block_boundaries", linear_step, {1.0F, nan}, 0, {}, true},
+        run_case{
+            "tail_into_a_cycle_of_eight", cycle_of_eight, {0.0F, 95.0F, -20.0F}, 400, {}, true},
+        run_case{"the_longest_repeated_period",
+                 cycle_of<longest_repeated_period>,
+                 {0.0F},
+                 50,
+                 {20001},
+                 true},
+        run_case{"one_beyond_the_longest_repeated_period",
+                 cycle_of<longest_repeated_period + 1>,
+                 {0.0F},
+                 50,
+                 {20001}},
         run_case{"cosine_large_counts", cosine_step, {1.0F}, 0, {1000003, 2147483}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_table::row_name);
+
+// The repeating tail costs its bytes, not its steps: up to the longest repeated period the step
+// runs a few times the period, beyond it once per line.
+std::int64_t step_calls = 0;
+
+template <int length>
+float counted_cycle_of(float x)
+{
+    ++step_calls;
+    return cycle_of<length>(x);
+}
+
+TEST(repeated_tail, takes_no_step_per_line_up_to_the_longest_period)
+{
+    constexpr std::int32_t count = 1000000;
+    const std::pair<step_function, bool> cases[] = {
+        {counted_cycle_of<longest_repeated_period>, true},
+        {counted_cycle_of<longest_repeated_period + 1>, false},
+    };
+    for (const auto& [step, repeated] : cases) {
+        step_calls = 0;
+        written_run(step, 0.0F, count);
+        if (repeated) {
+            EXPECT_LT(step_calls, 5 * static_cast<std::int64_t>(longest_repeated_period));
+        } else {
+            EXPECT_EQ(step_calls, count);
+        }
+    }
+}
 
 }  // namespace

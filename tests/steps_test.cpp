@@ -10,11 +10,13 @@
 #include <limits>
 #include <random>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "cosine_step.h"
 #include "linear_step.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 std::uint32_t bits_of(float value)
 {
@@ -67,11 +69,6 @@ struct cosine_figure {
     const char* expected;  // the correctly rounded double cosine, rounded to float
 };
 
-void PrintTo(const cosine_figure& figure, std::ostream* out)
-{
-    *out << figure.why;
-}
-
 class cosine_step_figures : public testing::TestWithParam<cosine_figure> {};
 
 // The step on this platform and the exact arithmetic give the correctly rounded figure, also
@@ -98,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     cosine_figure{"largest float", "3.4028234663852886e38", "0.853021026"},
                     cosine_figure{"largest float, negative", "-3.4028234663852886e38",
                                   "0.853021026"}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 // Below 2^19 every C library's cosine, MinGW-w64's included, is accurate: the exact arithmetic
 // must agree with it on every exponent and on random significands.
@@ -128,11 +125,6 @@ struct linear_figure {
     const char* expected;  // the exact decimal value of the float expected
 };
 
-void PrintTo(const linear_figure& figure, std::ostream* out)
-{
-    *out << figure.why;
-}
-
 class linear_step_figures : public testing::TestWithParam<linear_figure> {};
 
 TEST_P(linear_step_figures, both_paths_give_the_figure)
@@ -160,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         linear_figure{"overflow to infinity", 1.0F, 38, "inf"},
         linear_figure{"infinity stays", 1.0F, 40, "inf"},
         linear_figure{"below the fixed point to negative infinity", 0.19999999F, 45, "-inf"}),
-    [](const auto& info) { return case_name(info.param.why); });
+    case_table::row_name);
 
 TEST(linear_step, nan_stays_nan_made_quiet_with_its_sign)
 {

@@ -1,0 +1,37 @@
+// Where a run starts writing from blocks, for tests that aim at the block boundaries: the step at
+// which its period is found, and how many lines a block of that period holds.
+#pragma once
+
+#include <cstdint>
+
+#include "format_result_line.h"
+#include "iteration_dialogue.h"
+#include "period_finder.h"
+#include "repeated_lines.h"
+
+struct repeating_tail {
+    std::int64_t lines_before;  // result lines written one by one before the blocks
+    std::int64_t lines_per_block;
+};
+
+// Only for runs whose period is at most longest_repeated_period.
+inline repeating_tail repeating_tail_of(step_function step, float start)
+{
+    period_finder finder = start_finding_period(start);
+    float current = start;
+    std::int64_t step_number = 0;
+    std::uint64_t period = 0;
+    while (period == 0) {
+        current = step(current);
+        ++step_number;
+        period = period_after(finder, current);
+    }
+    std::size_t period_bytes = 0;
+    char line[max_result_line_length];
+    for (std::uint64_t line_number = 0; line_number < period; ++line_number) {
+        current = step(current);
+        period_bytes += format_result_line(current, line);
+    }
+    const auto periods_per_block = static_cast<std::int64_t>(repeat_block_capacity / period_bytes);
+    return {step_number, periods_per_block * static_cast<std::int64_t>(period)};
+}
