@@ -2,13 +2,13 @@
 # The programs through a pipe, side by side with a plain writer of the same lines (write(2) with
 # a 1 MiB block, and vmsplice(2) into an enlarged pipe), into `cat >/dev/null` and into `wc -l`.
 # The commands take turns, run by run; each figure is the least of the runs, in seconds.
-# Usage: bench/pipe_benchmark.sh [build directory] [runs]   (the build needs BUILD_BENCHMARKS=ON)
+# Usage: bench/pipe_benchmark.sh [runs]   (builds the bench preset into build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
-runs=${2:-5}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j2 >/dev/null
+runs=${1:-5}
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+build=build-bench
 attractor=$build/attractor/attractor
 reference=$build/bench/pipe_reference_writer
 

@@ -16,7 +16,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s write|vmsplice COUNT\n", argv[0]);
+        static_cast<void>(std::fprintf(stderr, "usage: %s write|vmsplice COUNT\n", argv[0]));
         return 2;
     }
     const bool splice = std::strcmp(argv[1], "vmsplice") == 0;
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         std::FILE* limit = std::fopen("/proc/sys/fs/pipe-max-size", "r");
         int largest = 0;
         if (limit != nullptr && std::fscanf(limit, "%d", &largest) == 1) {  // NOLINT(cert-err34-c)
-            fcntl(1, F_SETPIPE_SZ, largest);
+            static_cast<void>(fcntl(1, F_SETPIPE_SZ, largest));  // a refusal costs only speed
         }
     }
     for (unsigned long long left = count * line_length; left > 0;) {

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Whole-process benchmarks of both programs, side by side with a printf-per-line baseline and with
 # cat of the same bytes, then the cost of one formatted line. Needs hyperfine and /usr/bin/time
-# (apt-get install hyperfine time). Usage: bench/run_benchmarks.sh [build directory]
+# (apt-get install hyperfine time). Usage: bench/run_benchmarks.sh   (builds the bench preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+build=build-bench
 
 attractor=$build/attractor/attractor
 repeller=$build/repeller/repeller

@@ -1,14 +1,7 @@
-# aarch64 Linux with Debian's cross compiler (g++-aarch64-linux-gnu), linked statically and run
-# under qemu-aarch64 (qemu-user). Here `long double` has a 113-bit significand, so the linear step
-# takes its exact integer path.
+# aarch64 Linux (g++-aarch64-linux-gnu), run under qemu-aarch64 (qemu-user). Here `long double`
+# has a 113-bit significand, so the linear step takes its exact integer path.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+set(cross_triple aarch64-linux-gnu)
+set(cross_emulator qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_toolchain.cmake)

@@ -1,14 +1,11 @@
-# Windows x64 with Debian's MinGW-w64 cross compiler (g++-mingw-w64-x86-64), linked statically and
-# run under wine. The closing pause is the command interpreter's "PAUSE" here.
+# Windows x64 (g++-mingw-w64-x86-64, its POSIX-threads variant), run under wine. The closing
+# pause is the command interpreter's "PAUSE" here, and the cosine our own (MinGW-w64's is not
+# accurate for large arguments).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(cross_triple x86_64-w64-mingw32)
+set(cross_compiler_suffix -posix)
+set(cross_emulator wine)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(cross_link_flags "-static -static-libgcc -static-libstdc++")
+include(${CMAKE_CURRENT_LIST_DIR}/cross_toolchain.cmake)
