@@ -196,10 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(read_start_value, keeps_a_few_dozen_characters_for_messages)
 {
-    std::FILE* stream = stream_of("-" + many_zeros + "x");
+    // Appended rather than `"-" + text`, which GCC 12 flags with a false -Wrestrict on 32-bit
+    // targets.
+    std::string input = "-";
+    input += many_zeros;
+    input += 'x';
+    std::FILE* stream = stream_of(input);
     const start_value_reading reading = read_start_value(stream);
     EXPECT_EQ(reading.status, read_status::converted);
-    EXPECT_EQ(reading.text, "-" + std::string(39, '0') + "...");
+    std::string expected = "-";
+    expected += std::string(39, '0');
+    expected += "...";
+    EXPECT_EQ(reading.text, expected);
     std::fclose(stream);
 }
 
