@@ -1,0 +1,36 @@
+# The Debian package: named and versioned as Debian names them, for the architecture the
+# programs are built for (not the machine that builds them), with the files Debian's policy asks
+# of every package: the copyright file and a changelog compressed with gzip -9n.
+set(debian_architectures x86_64 amd64 aarch64 arm64 arm armhf i686 i386)
+list(FIND debian_architectures "${CMAKE_SYSTEM_PROCESSOR}" processor_index)
+if(processor_index EQUAL -1)
+    message(FATAL_ERROR "No Debian architecture known for the processor ${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+math(EXPR architecture_index "${processor_index} + 1")
+list(GET debian_architectures ${architecture_index} CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
+# A native build links the C and C++ libraries dynamically: dpkg-shlibdeps finds which versions
+# the package needs. The cross builds are linked statically and need nothing; the override tells
+# lintian that this is meant.
+if(CMAKE_CROSSCOMPILING)
+    install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME ${CPACK_PACKAGE_NAME})
+else()
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+# copyright and changelog go where Debian keeps them; the changelog's top entry names this version.
+set(documentation_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(copyright.in copyright @ONLY)
+configure_file(changelog.in changelog @ONLY)
+add_custom_command(OUTPUT changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9nkf changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
+    VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${documentation_dir})
