@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the packages in build-packages/ as their users meet them, after
+#   cmake --workflow --preset package        (and package-windows, package-aarch64, package-armhf)
+# - the Debian packages pass lintian without errors or warnings;
+# - the amd64 package installs with dpkg -i (this needs root), both programs run from PATH and
+#   print the figures below, both manual pages pass mandoc's lint and show with man, and
+#   dpkg -r removes it all again;
+# - the arm64 and armhf packages are for their architecture, need no other package, and their
+#   programs print the figures under qemu;
+# - the Windows ZIP holds both programs and LIESMICH.txt (plain ASCII, CR LF), and the programs,
+#   unpacked alone, print the figures under wine;
+# - the source tarball builds and tests with the README's two commands.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=$PWD/build-packages
+name=fixed-point-iteration
+version=$(sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+export WINEDEBUG=${WINEDEBUG:--all}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The figures every package must print: attractor from 1 for five steps, repeller from 0.2 for ten.
+attractor_answers=$'1\n5\n'
+attractor_figures='0.540302 0.857553 0.654290 0.793480 0.701369'
+repeller_answers=$'0.2\n10\n'
+repeller_figures='0.200000 0.200000 0.200004 0.200044 0.200480 0.205280 0.258076 0.838839 7.227233 77.499565'
+
+# expect_figures program command...: runs the command, answering as the program's figures say,
+# and fails unless it ends with status 0 and its result lines are those figures.
+expect_figures() {
+    local program=$1
+    shift
+    local answers=${program}_answers figures=${program}_figures output printed
+    output=$(printf '%s' "${!answers}" | "$@" | tr -d '\r')
+    printed=$(sed -n 's/^\(-\{0,1\}[0-9][0-9]*\.[0-9]*\) $/\1/p' <<<"$output" | paste -s -d ' ')
+    if [[ $printed != "${!figures}" ]]; then
+        printf '%s printed\n%s\nexpected the result lines %s\n' "$*" "$output" "${!figures}" >&2
+        return 1
+    fi
+    echo "  $*: $printed"
+}
+
+echo "lintian"
+lintian --fail-on error,warning "$packages"/*.deb
+
+echo "amd64: dpkg -i, run from PATH, the manual pages, dpkg -r"
+dpkg -i "$packages/${name}_${version}_amd64.deb"
+hash -r
+for program in attractor repeller; do
+    [[ $(command -v $program) == /usr/bin/$program ]]
+    expect_figures $program $program
+    page=$(man -w $program)
+    [[ $page == /usr/share/man/man1/$program.1.gz ]]
+    mandoc -T lint "$page"
+    man $program | grep -q "^ *$program - die Iteration"
+    echo "  $page: lint clean, shown by man"
+done
+dpkg -r $name
+hash -r
+for program in attractor repeller; do
+    ! command -v $program
+done
+
+for target in arm64:qemu-aarch64 armhf:qemu-arm; do
+    architecture=${target%%:*}
+    emulator=${target#*:}
+    echo "$architecture: unpacked, run under $emulator"
+    deb=$packages/${name}_${version}_$architecture.deb
+    [[ $(dpkg-deb -f "$deb" Architecture) == "$architecture" ]]
+    [[ -z $(dpkg-deb -f "$deb" Depends) ]]
+    dpkg-deb -x "$deb" "$work/$architecture"
+    for program in attractor repeller; do
+        expect_figures $program "$emulator" "$work/$architecture/usr/bin/$program"
+    done
+done
+
+echo "Windows x64: ZIP unpacked, run under wine"
+(cd "$work" && cmake -E tar xf "$packages/$name-$version-win64.zip")
+windows=$work/$name-$version-win64
+[[ $(LC_ALL=C ls "$windows") == $'LIESMICH.txt\nattractor.exe\nrepeller.exe' ]]
+! LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/LIESMICH.txt"
+[[ $(grep -c $'\r$' "$windows/LIESMICH.txt") == $(wc -l <"$windows/LIESMICH.txt") ]]
+for program in attractor repeller; do
+    expect_figures $program wine "$windows/$program.exe"
+done
+
+echo "source tarball: the README's two commands"
+tar -xzf "$packages/$name-$version-Source.tar.gz" -C "$work"
+cd "$work/$name-$version-Source"
+readme_commands=$(sed -n '/^```sh$/,/^```$/{/^```/d;p}' README.md | head -n 2)
+expect_figures attractor bash -c "$(sed -n 1p <<<"$readme_commands")"
+bash -c "$(sed -n 2p <<<"$readme_commands")"
