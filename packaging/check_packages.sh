@@ -26,17 +26,21 @@ attractor_figures='0.540302 0.857553 0.654290 0.793480 0.701369'
 repeller_answers=$'0.2\n10\n'
 repeller_figures='0.200000 0.200000 0.200004 0.200044 0.200480 0.205280 0.258076 0.838839 7.227233 77.499565'
 
+fail() {
+    printf '%s\n' "$*" >&2
+    exit 1
+}
+
 # expect_figures program command...: runs the command, answering as the program's figures say,
 # and fails unless it ends with status 0 and its result lines are those figures.
 expect_figures() {
     local program=$1
     shift
     local answers=${program}_answers figures=${program}_figures output printed
-    output=$(printf '%s' "${!answers}" | "$@" | tr -d '\r')
+    output=$(printf '%s' "${!answers}" | "$@" | tr -d '\r') || fail "$* ended with status $?"
     printed=$(sed -n 's/^\(-\{0,1\}[0-9][0-9]*\.[0-9]*\) $/\1/p' <<<"$output" | paste -s -d ' ')
     if [[ $printed != "${!figures}" ]]; then
-        printf '%s printed\n%s\nexpected the result lines %s\n' "$*" "$output" "${!figures}" >&2
-        return 1
+        fail "$* printed"$'\n'"$output"$'\n'"expected the result lines ${!figures}"
     fi
     echo "  $*: $printed"
 }
@@ -48,18 +52,20 @@ echo "amd64: dpkg -i, run from PATH, the manual pages, dpkg -r"
 dpkg -i "$packages/${name}_${version}_amd64.deb"
 hash -r
 for program in attractor repeller; do
-    [[ $(command -v $program) == /usr/bin/$program ]]
+    [[ $(command -v $program) == /usr/bin/$program ]] || fail "dpkg -i did not install /usr/bin/$program"
     expect_figures $program $program
     page=$(man -w $program)
-    [[ $page == /usr/share/man/man1/$program.1.gz ]]
-    mandoc -T lint "$page"
-    man $program | grep -q "^ *$program - die Iteration"
+    [[ $page == /usr/share/man/man1/$program.1.gz ]] || fail "man finds $page for $program"
+    mandoc -T lint "$page" || fail "mandoc -T lint: $page"
+    man $program | grep -q "^ *$program - die Iteration" || fail "man $program shows no NAME line"
     echo "  $page: lint clean, shown by man"
 done
 dpkg -r $name
 hash -r
 for program in attractor repeller; do
-    ! command -v $program
+    if command -v $program; then
+        fail "dpkg -r left $program behind"
+    fi
 done
 
 for target in arm64:qemu-aarch64 armhf:qemu-arm; do
@@ -67,8 +73,8 @@ for target in arm64:qemu-aarch64 armhf:qemu-arm; do
     emulator=${target#*:}
     echo "$architecture: unpacked, run under $emulator"
     deb=$packages/${name}_${version}_$architecture.deb
-    [[ $(dpkg-deb -f "$deb" Architecture) == "$architecture" ]]
-    [[ -z $(dpkg-deb -f "$deb" Depends) ]]
+    [[ $(dpkg-deb -f "$deb" Architecture) == "$architecture" ]] || fail "$deb: wrong architecture"
+    [[ -z $(dpkg-deb -f "$deb" Depends) ]] || fail "$deb: depends on other packages"
     dpkg-deb -x "$deb" "$work/$architecture"
     for program in attractor repeller; do
         expect_figures $program "$emulator" "$work/$architecture/usr/bin/$program"
@@ -78,9 +84,13 @@ done
 echo "Windows x64: ZIP unpacked, run under wine"
 (cd "$work" && cmake -E tar xf "$packages/$name-$version-win64.zip")
 windows=$work/$name-$version-win64
-[[ $(LC_ALL=C ls "$windows") == $'LIESMICH.txt\nattractor.exe\nrepeller.exe' ]]
-! LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/LIESMICH.txt"
-[[ $(grep -c $'\r$' "$windows/LIESMICH.txt") == $(wc -l <"$windows/LIESMICH.txt") ]]
+[[ $(LC_ALL=C ls "$windows") == $'LIESMICH.txt\nattractor.exe\nrepeller.exe' ]] ||
+    fail "the ZIP holds:" "$(ls "$windows")"
+if LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/LIESMICH.txt"; then
+    fail "LIESMICH.txt is not plain ASCII"
+fi
+[[ $(grep -c $'\r$' "$windows/LIESMICH.txt") == $(wc -l <"$windows/LIESMICH.txt") ]] ||
+    fail "LIESMICH.txt has lines without CR LF"
 for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
