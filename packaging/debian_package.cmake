@@ -1,6 +1,6 @@
 # The Debian package: named and versioned as Debian names them, for the architecture the
 # programs are built for (not the machine that builds them), with the files Debian's policy asks
-# of every package: the copyright file and a changelog compressed with gzip -9n.
+# of every package: the copyright file and a compressed changelog.
 set(debian_architectures x86_64 amd64 aarch64 arm64 arm armhf i686 i386)
 list(FIND debian_architectures "${CMAKE_SYSTEM_PROCESSOR}" processor_index)
 if(processor_index EQUAL -1)
@@ -27,10 +27,8 @@ endif()
 set(documentation_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
 configure_file(copyright.in copyright @ONLY)
 configure_file(changelog.in changelog @ONLY)
-add_custom_command(OUTPUT changelog.gz
-    COMMAND ${GZIP_PROGRAM} -9nkf changelog
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
-    VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+include(gzip_for_installation)
+gzip_for_installation(${CMAKE_CURRENT_BINARY_DIR}/changelog compressed_changelog)
+add_custom_target(debian_changelog ALL DEPENDS ${compressed_changelog})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${compressed_changelog}
     DESTINATION ${documentation_dir})

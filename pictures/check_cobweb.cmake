@@ -7,12 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/result_lines.cmake)
 file(MAKE_DIRECTORY ${WORK_DIR})
 result_lines("${EMULATOR};${PROGRAM}" ${START} ${COUNT} ${WORK_DIR} lines)
 
-set(expected "x0 = ${START}")
-set(step 0)
-foreach(value IN LISTS lines)
-    math(EXPR step "${step} + 1")
-    list(APPEND expected "x${step} = ${value}")
-endforeach()
+iterate_labels(${START} "${lines}" expected)
 
 file(READ ${PICTURE} svg)
 string(REGEX MATCHALL "<text>x[0-9]+ = [^<]*</text>" texts "${svg}")

@@ -6,20 +6,20 @@ include(${CMAKE_CURRENT_LIST_DIR}/result_lines.cmake)
 file(MAKE_DIRECTORY ${WORK_DIR})
 result_lines("${EMULATOR};${PROGRAM}" ${START} ${COUNT} ${WORK_DIR} lines)
 
-# The values, as the picture lists them: "x0 = <start value>", then "x<k> = <k-th result line>".
-set(values "\"x0 = ${START}\"\n")
+# The values the picture lists, one quoted label a line for gnuplot.
+iterate_labels(${START} "${lines}" labels)
+list(TRANSFORM labels PREPEND "\"")
+list(TRANSFORM labels APPEND "\"")
+list(JOIN labels "\n" values)
+file(WRITE ${WORK_DIR}/values.txt "${values}\n")
 # The path's corners: from (x0, x0) on the diagonal to (x0, x1) on the curve, on to (x1, x1)
 # on the diagonal, and so on.
 set(path "${START} ${START}\n")
 set(previous ${START})
-set(step 0)
 foreach(value IN LISTS lines)
-    math(EXPR step "${step} + 1")
-    string(APPEND values "\"x${step} = ${value}\"\n")
     string(APPEND path "${previous} ${value}\n${value} ${value}\n")
     set(previous ${value})
 endforeach()
-file(WRITE ${WORK_DIR}/values.txt "${values}")
 file(WRITE ${WORK_DIR}/path.txt "${path}")
 
 execute_process(COMMAND ${GNUPLOT}

@@ -26,3 +26,15 @@ function(result_lines command start count work_dir result_var)
     endif()
     set(${result_var} "${lines}" PARENT_SCOPE)
 endfunction()
+
+# iterate_labels(start lines result_var): the values as a cobweb picture lists them, one item each:
+# "x0 = <start>", then "x<k> = <k-th result line>".
+function(iterate_labels start lines result_var)
+    set(labels "x0 = ${start}")
+    set(step 0)
+    foreach(value IN LISTS lines)
+        math(EXPR step "${step} + 1")
+        list(APPEND labels "x${step} = ${value}")
+    endforeach()
+    set(${result_var} "${labels}" PARENT_SCOPE)
+endfunction()
