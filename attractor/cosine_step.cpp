@@ -1,8 +1,9 @@
 #include "cosine_step.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "float_bits.h"
 
 float cosine_step(float x)
 {
@@ -10,7 +11,7 @@ float cosine_step(float x)
     // -nan; the result of an invalid operation here is the positive quiet NaN on every platform.
     constexpr std::uint32_t positive_quiet_nan_bits = 0x7fc00000U;
     if (std::isinf(x)) {
-        return std::bit_cast<float>(positive_quiet_nan_bits);
+        return float_from_bits(positive_quiet_nan_bits);
     }
     if (std::isnan(x)) {
         return x;

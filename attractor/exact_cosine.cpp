@@ -1,10 +1,10 @@
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "cosine_step.h"
 #include "exact_rounding.h"
 #include "fixed_point.h"
+#include "float_bits.h"
 #include "quarter_period_reduction.h"
 
 // cos x from the reduction x = q pi/2 + r, |r| <= pi/4: cos r, -sin r, -cos r or sin r for
@@ -20,26 +20,6 @@
 
 namespace {
 
-// value / divisor, rounded down; by 32-bit limbs, so that every partial dividend fits 64 bits.
-constexpr uint128 divide_by_small(uint128 value, std::uint32_t divisor)
-{
-    uint128 quotient{};
-    std::uint64_t remainder = 0;
-    for (int limb = 3; limb >= 0; --limb) {
-        const auto shift = static_cast<unsigned>(limb % 2 * 32);
-        const std::uint64_t word = limb >= 2 ? value.high : value.low;
-        const std::uint64_t dividend = remainder << 32U | ((word >> shift) & 0xffffffffU);
-        const std::uint64_t digit = dividend / divisor;
-        remainder = dividend % divisor;
-        if (limb >= 2) {
-            quotient.high |= digit << shift;
-        } else {
-            quotient.low |= digit << shift;
-        }
-    }
-    return quotient;
-}
-
 constexpr std::size_t series_terms = 16;
 constexpr std::size_t factorial_count = 2 * series_terms + 2;
 
@@ -49,7 +29,7 @@ constexpr std::array<uint128, factorial_count> inverse_factorials = [] {
     std::array<uint128, factorial_count> table{};
     table[0] = fixed_one;
     for (std::size_t k = 1; k < table.size(); ++k) {
-        table[k] = divide_by_small(table[k - 1], static_cast<std::uint32_t>(k));
+        table[k] = divide_by_small(table[k - 1], static_cast<std::uint32_t>(k)).quotient;
     }
     return table;
 }();
@@ -85,5 +65,5 @@ float cosine_by_exact_arithmetic(float x)
     // The design's two roundings, each exactly once: to double precision, then to single.
     const significand_64 as_double =
         round_to_significant_bits(magnitude, -fraction_bits, double_precision);
-    return std::bit_cast<float>(round_and_pack_to_float(negative, as_double));
+    return float_from_bits(round_and_pack_to_float(negative, as_double));
 }

@@ -1,8 +1,9 @@
 #include "quarter_period_reduction.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
+
+#include "float_bits.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::uint64_t bits_from(const wide_product& product, int position)
 
 reduced_argument reduce_to_quarter_period(float x)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(x);
+    const auto bits = float_bits(x);
     const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
     const std::uint32_t fraction = bits & 0x7fffffU;
     const std::uint64_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;

@@ -1,23 +1,31 @@
-// The conversion of a scanned decimal or hexadecimal number to single precision, correctly
-// rounded, from a bounded part of its digits.
+// What the reading keeps of a scanned decimal or hexadecimal number, and its conversion to single
+// precision, correctly rounded, from that bounded part of its digits.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "float_from_decimal.h"
+
 // The digits a correctly rounding conversion needs of a number: its first significant digits and
-// whether any non-zero digit follows them. A float halfway between two neighbours has at most
-// 113 significant decimal digits (odd * 2^-150 = odd * 5^150 / 10^150, with odd < 2^25), and
-// at most 7 hexadecimal ones, so a number cut after more than that, with a non-zero digit put in
-// place of what was cut, rounds as the whole number does.
+// whether any non-zero digit follows them (float_from_decimal.h says why that suffices).
 inline constexpr std::size_t significant_digit_limit = 120;
+static_assert(significant_digit_limit + 1 <= conversion_digit_limit,
+              "the kept digits and the digit standing for the cut ones must fit a conversion");
+
+// Both exponents saturate at this magnitude. The digit exponent moves by one for each digit read,
+// so it reaches the bound only after 4 * 10^18 digits, 4 exabytes of input: for every input a
+// machine can hold it is exact. The explicit exponent is typed and may be larger; once saturated
+// it stays beyond any float's range after the digit exponent is added. Neither sum below can
+// overflow: 2 * 4 * 10^18 + 1 < 2^63 (about 9.2 * 10^18).
+inline constexpr std::int64_t exponent_bound = 4'000'000'000'000'000'000;
 
 struct scanned_digits {
     bool hexadecimal;
     std::string significant;  // no leading zeros, at most significant_digit_limit digits
     bool non_zero_cut;        // a non-zero digit followed the kept ones
     // value = significant * base^digit_exponent * (10, or 2 when hexadecimal)^explicit_exponent,
-    // base 10 or 16; both exponents saturate far beyond any float's range.
+    // base 10 or 16; both saturate at exponent_bound.
     std::int64_t digit_exponent;
     std::int64_t explicit_exponent;
 };
@@ -26,7 +34,7 @@ struct scanned_digits {
 // or not.
 void add_significand_digit(scanned_digits& digits, char digit, bool after_point);
 
-// Adds the next decimal digit of the explicit exponent.
+// Adds the next decimal digit of the explicit exponent's magnitude.
 void add_exponent_digit(std::int64_t& exponent, char digit);
 
 // The number, rounded to nearest with ties to even; an infinity beyond the largest float and a

@@ -1,9 +1,12 @@
 #include "format_result_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "six_decimals.h"
+
+static_assert(max_result_line_length == max_six_decimals_length + 2, "the digits, a blank, a break");
 
 std::size_t format_result_line(float value, char* line)
 {
@@ -19,13 +22,10 @@ std::size_t format_result_line(float value, char* line)
         std::copy(special.begin(), special.end(), line);
         return special.size();
     }
-    // to_chars with a precision formats as printf does in the "C" locale, with exact digits,
-    // but without parsing a format string or locking a stream for each line.
-    char* const digits_end = line + max_result_line_length - 2;
-    char* end =
-        std::to_chars(line, digits_end, static_cast<double>(value), std::chars_format::fixed, 6)
-            .ptr;
-    *end++ = ' ';
-    *end++ = '\n';
-    return static_cast<std::size_t>(end - line);
+    // Our own digits, exact for every float, the same with every C++ library and without
+    // parsing a format string or locking a stream for each line.
+    std::size_t length = write_six_decimals(value, line);
+    line[length++] = ' ';
+    line[length++] = '\n';
+    return length;
 }

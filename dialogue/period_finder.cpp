@@ -1,15 +1,15 @@
 #include "period_finder.h"
 
-#include <bit>
+#include "float_bits.h"
 
 period_finder start_finding_period(float start)
 {
-    return {std::bit_cast<std::uint32_t>(start), 1, 0};
+    return {float_bits(start), 1, 0};
 }
 
 std::uint64_t period_after(period_finder& finder, float current)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(current);
+    const auto bits = float_bits(current);
     ++finder.distance;
     if (bits == finder.checkpoint) {
         return finder.distance;

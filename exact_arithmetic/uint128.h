@@ -56,6 +56,34 @@ uint128 shift_right_jam(uint128 value, int distance);
 // The number of significant bits: 0 for zero, 128 when the top bit is set.
 int bit_width(uint128 value);
 
+struct small_division {
+    uint128 quotient;
+    std::uint32_t remainder;
+};
+
+// value / divisor and value % divisor, divisor not zero. By 32-bit limbs from the top: each
+// partial dividend, the remainder so far (below the divisor) times 2^32 plus the next limb, fits
+// in 64 bits.
+constexpr small_division divide_by_small(uint128 value, std::uint32_t divisor)
+{
+    small_division division{};
+    std::uint64_t remainder = 0;
+    for (int limb = 3; limb >= 0; --limb) {
+        const auto shift = static_cast<unsigned>(limb % 2 * 32);
+        const std::uint64_t word = limb >= 2 ? value.high : value.low;
+        const std::uint64_t dividend = remainder << 32U | ((word >> shift) & 0xffffffffU);
+        const std::uint64_t digit = dividend / divisor;
+        remainder = dividend % divisor;
+        if (limb >= 2) {
+            division.quotient.high |= digit << shift;
+        } else {
+            division.quotient.low |= digit << shift;
+        }
+    }
+    division.remainder = static_cast<std::uint32_t>(remainder);
+    return division;
+}
+
 // The full product of two 64-bit words.
 uint128 multiply_64(std::uint64_t left, std::uint64_t right);
 

@@ -1,16 +1,13 @@
 #include "linear_step.h"
 
-namespace {
-
-// Both constants are exact in single precision.
-constexpr float eleven = 11.0F;
-constexpr float two = 2.0F;
-
-}  // namespace
-
 #ifdef HAVE_EXTENDED_LONG_DOUBLE
 float linear_step_extended(float x)
 {
+    // Both constants are exact in single precision. They stand here, not at file scope, because
+    // only this path uses them: where `long double` is not the x87 format, a file-scope constant
+    // would be unused, which clang reports.
+    constexpr float eleven = 11.0F;
+    constexpr float two = 2.0F;
     // The product is exact (24 + 4 significant bits). The difference rounds once to 64 bits,
     // the conversion once more to 24: no step is rounded to double or single precision on the
     // way, which -ffp-contract=off and the x87 unit at full precision guarantee.

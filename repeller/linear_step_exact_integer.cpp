@@ -1,7 +1,7 @@
-#include <bit>
 #include <cstdint>
 
 #include "exact_rounding.h"
+#include "float_bits.h"
 #include "linear_step.h"
 
 // 11 x - 2 as the x87 unit forms it, in integers. Write x = (-1)^s * m * 2^e with an integer
@@ -25,7 +25,7 @@ constexpr int largest_exponent_difference = 96;
 
 float linear_step_exact_integer(float x)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(x);
+    const auto bits = float_bits(x);
     const bool negative = (bits & sign_bit) != 0;
     const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
     const std::uint32_t fraction = bits & 0x7fffffU;
@@ -33,14 +33,14 @@ float linear_step_exact_integer(float x)
     if (biased_exponent == 0xff) {
         // 11 * inf - 2 is the same infinity; a NaN passes through made quiet, as the x87 unit
         // does when it loads a single-precision NaN.
-        return std::bit_cast<float>(fraction == 0 ? bits : bits | quiet_bit);
+        return float_from_bits(fraction == 0 ? bits : bits | quiet_bit);
     }
     const std::uint32_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;
     const int exponent = biased_exponent == 0 ? -149 : biased_exponent - 150;
     const uint128 product = multiply_64(significand, 11U);
 
     if (exponent - 1 > largest_exponent_difference) {
-        return std::bit_cast<float>(round_and_pack_to_float(
+        return float_from_bits(round_and_pack_to_float(
             negative, round_to_significant_bits(product, exponent, extended_precision)));
     }
     if (1 - exponent > largest_exponent_difference || is_zero(product)) {
@@ -60,7 +60,7 @@ float linear_step_exact_integer(float x)
     if (is_zero(magnitude)) {
         return 0.0F;  // an exact zero is positive when rounding to nearest
     }
-    return std::bit_cast<float>(round_and_pack_to_float(
+    return float_from_bits(round_and_pack_to_float(
         difference_negative,
         round_to_significant_bits(magnitude, common_exponent, extended_precision)));
 }

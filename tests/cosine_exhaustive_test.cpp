@@ -4,23 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "cosine_step.h"
 #include "every_float.h"
+#include "float_bits.h"
 
 namespace {
 
 bool cosines_agree(std::uint32_t bits)
 {
-    const float x = std::bit_cast<float>(bits);
+    const float x = float_from_bits(bits);
     if (!std::isfinite(x)) {
         return true;  // the step answers infinities and NaNs before either cosine
     }
-    return std::bit_cast<std::uint32_t>(cosine_by_exact_arithmetic(x)) ==
-           std::bit_cast<std::uint32_t>(cosine_by_library(x));
+    return float_bits(cosine_by_exact_arithmetic(x)) == float_bits(cosine_by_library(x));
 }
 
 TEST(cosine_exhaustive, exact_arithmetic_agrees_with_the_library_for_every_float)

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
 #include "every_float.h"
+#include "float_bits.h"
 #include "linear_step.h"
 
 namespace {
@@ -14,9 +14,8 @@ namespace {
 #ifdef HAVE_EXTENDED_LONG_DOUBLE
 bool paths_agree(std::uint32_t bits)
 {
-    const float x = std::bit_cast<float>(bits);
-    return std::bit_cast<std::uint32_t>(linear_step_exact_integer(x)) ==
-           std::bit_cast<std::uint32_t>(linear_step_extended(x));
+    const float x = float_from_bits(bits);
+    return float_bits(linear_step_exact_integer(x)) == float_bits(linear_step_extended(x));
 }
 
 TEST(linear_step_exhaustive, integer_path_agrees_with_extended_path_for_every_float)

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdio>
 #include <string>
 
 #include "case_table.h"
+#include "float_bits.h"
 #include "input_error_message.h"
 #include "rest_of_item.h"
 
@@ -132,8 +132,7 @@ TEST_P(read_start_value_test, consumes_and_converts_as_glibc)
     EXPECT_EQ(reading.status, given.status);
     EXPECT_EQ(std::ftell(stream), given.consumed);
     if (given.status == read_status::converted) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(reading.value), given.bits)
-            << std::hex << std::bit_cast<std::uint32_t>(reading.value);
+        EXPECT_EQ(float_bits(reading.value), given.bits) << std::hex << float_bits(reading.value);
     }
     std::fclose(stream);
 }

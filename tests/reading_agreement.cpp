@@ -1,11 +1,11 @@
 #include "reading_agreement.h"
 
-#include <bit>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "float_bits.h"
 #include "read_numbers.h"
 
 namespace {
@@ -46,10 +46,8 @@ std::string reading_disagreement(const std::uint8_t* data, std::size_t size)
         why = describe("start value outcome", static_cast<int>(start.status),
                        static_cast<int>(library_start_status));
     } else if (start.status == read_status::converted &&
-               std::bit_cast<std::uint32_t>(start.value) !=
-                   std::bit_cast<std::uint32_t>(library_start)) {
-        why = describe("start value bits", std::bit_cast<std::uint32_t>(start.value),
-                       std::bit_cast<std::uint32_t>(library_start));
+               float_bits(start.value) != float_bits(library_start)) {
+        why = describe("start value bits", float_bits(start.value), float_bits(library_start));
     } else if (std::ftell(ours) != std::ftell(library)) {
         why = describe("position after the start value", std::ftell(ours), std::ftell(library));
     } else if (start.status == read_status::converted) {

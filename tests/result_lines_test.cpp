@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -13,6 +12,7 @@
 
 #include "case_table.h"
 #include "cosine_step.h"
+#include "float_bits.h"
 #include "format_result_line.h"
 #include "linear_step.h"
 #include "output_buffer.h"
@@ -55,20 +55,20 @@ TEST(format_result_line, has_the_digits_of_printf)
                                  -std::numeric_limits<float>::max(),
                                  std::numeric_limits<float>::infinity(),
                                  -std::numeric_limits<float>::infinity(),
-                                 std::bit_cast<float>(0x7fc00000U),
-                                 std::bit_cast<float>(0xffc00000U),
-                                 std::bit_cast<float>(0x7f800001U)};
+                                 float_from_bits(0x7fc00000U),
+                                 float_from_bits(0xffc00000U),
+                                 float_from_bits(0x7f800001U)};
     std::mt19937 random(7);
     for (int sample = 0; sample < 1000000; ++sample) {
-        values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+        values.push_back(float_from_bits(static_cast<std::uint32_t>(random())));
     }
     int differences = 0;
     for (const float value : values) {
         const std::string expected = printf_line(value);
         ASSERT_LE(expected.size(), max_result_line_length);
         if (formatted_line(value) != expected && ++differences <= 10) {
-            ADD_FAILURE() << "value bits " << std::hex << std::bit_cast<std::uint32_t>(value)
-                          << ": " << formatted_line(value) << " instead of " << expected;
+            ADD_FAILURE() << "value bits " << std::hex << float_bits(value) << ": "
+                          << formatted_line(value) << " instead of " << expected;
         }
     }
     EXPECT_EQ(differences, 0);
@@ -82,7 +82,7 @@ TEST(format_result_line, spells_the_special_values_itself)
         {0xffc00000U, "-nan \n"}, {0x7f800001U, "nan \n"},  {0xffbfffffU, "-nan \n"},
     };
     for (const auto& [bits, text] : specials) {
-        EXPECT_EQ(formatted_line(std::bit_cast<float>(bits)), text) << std::hex << bits;
+        EXPECT_EQ(formatted_line(float_from_bits(bits)), text) << std::hex << bits;
     }
 }
 

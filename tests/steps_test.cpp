@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "case_table.h"
 #include "cosine_step.h"
+#include "float_bits.h"
 #include "linear_step.h"
 
 namespace {
@@ -20,12 +20,12 @@ using case_table::PrintTo;
 
 std::uint32_t bits_of(float value)
 {
-    return std::bit_cast<std::uint32_t>(value);
+    return float_bits(value);
 }
 
 float from_bits(std::uint32_t bits)
 {
-    return std::bit_cast<float>(bits);
+    return float_from_bits(bits);
 }
 
 float iterate(float (*step)(float), float start, int count)
