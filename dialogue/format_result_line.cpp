@@ -6,7 +6,8 @@
 
 #include "six_decimals.h"
 
-static_assert(max_result_line_length == max_six_decimals_length + 2, "the digits, a blank, a break");
+static_assert(max_result_line_length == max_six_decimals_length + 2,
+              "the digits, a blank, a break");
 
 std::size_t format_result_line(float value, char* line)
 {

@@ -43,7 +43,7 @@ wide_unsigned wide_from_digits(std::string_view digits, std::uint32_t base)
 {
     wide_unsigned value{};
     for (const char digit : digits) {
-        value = multiply_add(value, base, static_cast<std::uint32_t>(digit_value(digit)));
+        multiply_add(value, base, static_cast<std::uint32_t>(digit_value(digit)));
     }
     return value;
 }
@@ -77,17 +77,17 @@ float float_from_decimal(bool negative, std::string_view digits, std::int64_t ex
     if (leading_place <= last_zero_leading_place) {
         return signed_float(negative, 0.0F);
     }
-    const wide_unsigned significand = wide_from_digits(digits, 10);
+    wide_unsigned significand = wide_from_digits(digits, 10);
     if (exponent >= 0) {  // an integer below 10^39: exact in the wide integers
-        return round_wide(negative,
-                          multiply_by_power_of_ten(significand, static_cast<int>(exponent)), 0,
-                          false);
+        multiply_by_power_of_ten(significand, static_cast<int>(exponent));
+        return round_wide(negative, significand, 0, false);
     }
     // significand / 10^divisor_exponent = (significand * 2^shift / 10^divisor_exponent) * 2^-shift:
     // a quotient of at least quotient_bits bits and whether a remainder is left decide the
     // rounding.
     const auto divisor_exponent = static_cast<int>(-exponent);
-    const wide_unsigned divisor = multiply_by_power_of_ten(make_wide_unsigned(1), divisor_exponent);
+    wide_unsigned divisor = make_wide_unsigned(1);
+    multiply_by_power_of_ten(divisor, divisor_exponent);
     int shift = bit_width(divisor) - bit_width(significand) + quotient_bits;
     shift = shift < 0 ? 0 : shift;
     const wide_quotient division = divide(shift_left(significand, shift), divisor);

@@ -22,7 +22,8 @@ void subtract_from(wide_unsigned& left, const wide_unsigned& right)
 {
     std::uint64_t borrow = 0;
     for (std::size_t word = 0; word < left.words.size(); ++word) {
-        const std::uint64_t difference = std::uint64_t{left.words[word]} - right.words[word] - borrow;
+        const std::uint64_t difference =
+            std::uint64_t{left.words[word]} - right.words[word] - borrow;
         left.words[word] = static_cast<std::uint32_t>(difference & word_mask);
         borrow = difference >> 63U;  // a wrapped difference has its top bit set
     }
@@ -49,7 +50,7 @@ void set_bit(wide_unsigned& value, int bit)
 
 }  // namespace
 
-wide_unsigned multiply_add(wide_unsigned value, std::uint32_t factor, std::uint32_t addend)
+void multiply_add(wide_unsigned& value, std::uint32_t factor, std::uint32_t addend)
 {
     // Each word's product plus the carry stays below 2^64: (2^32-1)^2 + 2^32-1 < 2^64.
     std::uint64_t carry = addend;
@@ -58,19 +59,17 @@ wide_unsigned multiply_add(wide_unsigned value, std::uint32_t factor, std::uint3
         word = static_cast<std::uint32_t>(product & word_mask);
         carry = product >> 32U;
     }
-    return value;
 }
 
-wide_unsigned multiply_by_power_of_ten(wide_unsigned value, int exponent)
+void multiply_by_power_of_ten(wide_unsigned& value, int exponent)
 {
     constexpr std::uint32_t ten_to_the_nine = 1'000'000'000U;
     for (; exponent >= 9; exponent -= 9) {
-        value = multiply_add(value, ten_to_the_nine, 0);
+        multiply_add(value, ten_to_the_nine, 0);
     }
     for (; exponent > 0; --exponent) {
-        value = multiply_add(value, 10, 0);
+        multiply_add(value, 10, 0);
     }
-    return value;
 }
 
 int bit_width(const wide_unsigned& value)
@@ -100,8 +99,9 @@ wide_unsigned shift_left(const wide_unsigned& value, int distance)
     return shifted;
 }
 
-wide_quotient divide(wide_unsigned numerator, const wide_unsigned& denominator)
+wide_quotient divide(const wide_unsigned& dividend, const wide_unsigned& denominator)
 {
+    wide_unsigned numerator = dividend;
     // Long division in base 2. Invariant: before the step for bit i, the numerator holds the
     // remainder of what the quotient's bits above i account for, and it is below
     // denominator * 2^(i+1); so each step takes denominator * 2^i away at most once.

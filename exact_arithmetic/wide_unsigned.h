@@ -1,6 +1,10 @@
 // Unsigned integers of a fixed width in 32-bit words, least significant word first: the numbers
 // of a decimal conversion (up to 121 significant digits, divided by a power of ten of up to 167
 // digits). Every operation is exact; each states the precondition under which its result fits.
+// They are changed in place through references, which also saves a 96-byte copy per digit: with
+// the same functions taking and returning them by value, clang 14 at -O2 built a conversion that
+// read "15e-1" as 11.5 (right at -O0, with g++, and under the sanitizers); the cause was not
+// found.
 #pragma once
 
 #include <array>
@@ -20,11 +24,11 @@ constexpr wide_unsigned make_wide_unsigned(std::uint32_t value)
     return wide;
 }
 
-// value * factor + addend; the result must fit in wide_bits.
-wide_unsigned multiply_add(wide_unsigned value, std::uint32_t factor, std::uint32_t addend);
+// value = value * factor + addend; the result must fit in wide_bits.
+void multiply_add(wide_unsigned& value, std::uint32_t factor, std::uint32_t addend);
 
-// value * 10^exponent; the result must fit in wide_bits.
-wide_unsigned multiply_by_power_of_ten(wide_unsigned value, int exponent);
+// value = value * 10^exponent; the result must fit in wide_bits.
+void multiply_by_power_of_ten(wide_unsigned& value, int exponent);
 
 // The number of significant bits: 0 for zero.
 int bit_width(const wide_unsigned& value);
@@ -39,7 +43,7 @@ struct wide_quotient {
 
 // floor(numerator / denominator), denominator not zero, and whether the division left a
 // remainder: all a correctly rounded result needs of the bits below the quotient's last.
-wide_quotient divide(wide_unsigned numerator, const wide_unsigned& denominator);
+wide_quotient divide(const wide_unsigned& dividend, const wide_unsigned& denominator);
 
 // The 64 leading bits of value (not zero), bit 63 set, every lower bit and `sticky` ORed into
 // the lowest: value * 2^exponent, or slightly more when a bit was jammed, is then

@@ -9,19 +9,25 @@
 
 every_float_result check_every_float(bool (*agrees)(std::uint32_t bits))
 {
-    constexpr std::uint64_t all_patterns = std::uint64_t{1} << 32U;
+    return check_float_patterns(0, std::uint64_t{1} << 32U, agrees);
+}
+
+every_float_result check_float_patterns(std::uint64_t begin, std::uint64_t end,
+                                        bool (*agrees)(std::uint32_t bits))
+{
     const unsigned workers = std::max(1U, std::thread::hardware_concurrency());
     std::atomic<std::uint64_t> disagreements{0};
-    std::atomic<std::uint64_t> first{all_patterns};
+    std::atomic<std::uint64_t> first{end};
 
     std::vector<std::thread> threads;
     for (unsigned worker = 0; worker < workers; ++worker) {
         threads.emplace_back([&, worker] {
             configure_floating_point();  // each thread has its own floating-point environment
-            const std::uint64_t begin = all_patterns * worker / workers;
-            const std::uint64_t end = all_patterns * (worker + 1) / workers;
+            const std::uint64_t count = end - begin;
+            const std::uint64_t first_pattern = begin + count * worker / workers;
+            const std::uint64_t last_pattern = begin + count * (worker + 1) / workers;
             std::uint64_t found = 0;
-            for (std::uint64_t pattern = begin; pattern < end; ++pattern) {
+            for (std::uint64_t pattern = first_pattern; pattern < last_pattern; ++pattern) {
                 if (agrees(static_cast<std::uint32_t>(pattern))) {
                     continue;
                 }

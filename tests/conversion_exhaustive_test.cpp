@@ -1,0 +1,120 @@
+// Our conversions against the GNU C library's, whose printf and strtof are exact:
+// - printing: every non-negative float, its six decimals as snprintf("%.6f") writes them for the
+//   float widened to double; every negative float, the text of its magnitude after a '-';
+// - reading: the exact decimal value halfway between two adjacent floats, and one unit more and
+//   less in its last (126th) significant digit, for 10^7 random pairs, as strtof reads them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "every_float.h"
+#include "float_bits.h"
+#include "read_numbers.h"
+#include "six_decimals.h"
+
+namespace {
+
+constexpr std::uint32_t sign_bit = 0x80000000U;
+
+std::string our_digits(float value)
+{
+    char text[max_six_decimals_length];
+    return {text, write_six_decimals(value, text)};
+}
+
+bool printing_agrees(std::uint32_t bits)
+{
+    const float value = float_from_bits(bits);
+    if (!std::isfinite(value)) {
+        return true;  // spelled by the result line before any digits
+    }
+    char expected[64];
+    const int length = std::snprintf(expected, sizeof expected, "%.6f", static_cast<double>(value));
+    const std::string digits = our_digits(value);
+    return digits == std::string(expected, static_cast<std::size_t>(length)) &&
+           our_digits(float_from_bits(bits | sign_bit)) == "-" + digits;
+}
+
+TEST(conversion_exhaustive, six_decimals_of_every_float_as_printf_writes_them)
+{
+    const every_float_result result = check_float_patterns(0, sign_bit, printing_agrees);
+    EXPECT_EQ(result.disagreements, 0U) << std::hex << "first at bits " << result.first;
+}
+
+// A well-mixed 64-bit number from a counter (SplitMix64's finaliser): the random pairs are the
+// same in every run, whichever thread checks them.
+std::uint64_t mixed(std::uint64_t value)
+{
+    value += 0x9e3779b97f4a7c15U;
+    value = (value ^ (value >> 30U)) * 0xbf58476d1ce4e5b9U;
+    value = (value ^ (value >> 27U)) * 0x94d049bb133111ebU;
+    return value ^ (value >> 31U);
+}
+
+float read_with_ours(const std::string& text)
+{
+    std::FILE* stream = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    const start_value_reading reading = read_start_value(stream);
+    std::fclose(stream);
+    return reading.value;
+}
+
+// One unit more (direction 1) or less (-1) in the last digit of a mantissa "d.ddd...".
+std::string moved_in_last_digit(std::string mantissa, int direction)
+{
+    for (std::size_t index = mantissa.size(); index-- > 0;) {
+        if (mantissa[index] == '.') {
+            continue;
+        }
+        const char wrapped = direction > 0 ? '9' : '0';
+        if (mantissa[index] != wrapped) {
+            mantissa[index] = static_cast<char>(mantissa[index] + direction);
+            break;
+        }
+        mantissa[index] = direction > 0 ? '0' : '9';
+    }
+    return mantissa;
+}
+
+bool halfway_reads_agree(std::uint32_t counter)
+{
+    // A pair of adjacent finite floats below the largest, with a random sign; their midpoint has
+    // at most 25 significant bits and is exact in double precision, and at most 113 significant
+    // decimal digits, so "%.125e" writes it exactly.
+    const std::uint64_t random = mixed(counter);
+    const auto lower_bits = static_cast<std::uint32_t>(random % 0x7f7fffffU);
+    const std::uint32_t sign = (random >> 63U) != 0 ? sign_bit : 0U;
+    const double lower = float_from_bits(lower_bits);
+    const double upper = float_from_bits(lower_bits + 1);
+    const double halfway = (lower + upper) / 2;
+
+    char text[200];
+    const int length = std::snprintf(text, sizeof text, "%.125e", halfway);
+    const std::string written(text, static_cast<std::size_t>(length));
+    const std::size_t exponent_start = written.find('e');
+    const std::string mantissa = written.substr(0, exponent_start);
+    const std::string exponent = written.substr(exponent_start);
+    for (const std::string& candidate :
+         {mantissa, moved_in_last_digit(mantissa, 1), moved_in_last_digit(mantissa, -1)}) {
+        std::string number = sign != 0 ? "-" : "";
+        number.append(candidate).append(exponent);
+        if (float_bits(read_with_ours(number)) !=
+            float_bits(std::strtof(number.c_str(), nullptr))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(conversion_exhaustive, ten_million_halfway_numbers_read_as_strtof_reads_them)
+{
+    const every_float_result result = check_float_patterns(0, 10'000'000, halfway_reads_agree);
+    EXPECT_EQ(result.disagreements, 0U) << "first at counter " << result.first;
+}
+
+}  // namespace
