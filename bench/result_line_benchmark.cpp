@@ -25,7 +25,7 @@ std::vector<float> sample_values()
     return values;
 }
 
-void format_with_to_chars(benchmark::State& state)
+void format_with_our_digits(benchmark::State& state)
 {
     const std::vector<float> values = sample_values();
     char line[max_result_line_length];
@@ -48,7 +48,7 @@ void format_with_snprintf(benchmark::State& state)
     }
 }
 
-BENCHMARK(format_with_to_chars);
+BENCHMARK(format_with_our_digits);
 BENCHMARK(format_with_snprintf);
 
 }  // namespace

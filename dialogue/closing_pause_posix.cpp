@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include "closing_pause.h"
+#include "input_is_terminal.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ bool hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended
     // the pause; the answer is the next RETURN.
     const bool answered =
         (line_ended || skip_through_line_break(input)) && skip_through_line_break(input);
-    if (answered && isatty(fileno(input)) != 0) {
+    if (answered && input_is_terminal(input)) {
         return true;  // the terminal echoed the RETURN, which ended the line
     }
     return append_output(output, "\n") && flush_output(output);

@@ -46,6 +46,9 @@ stream_position library_count(const std::string& bytes)
 struct count_case {
     std::string input;
     read_status status;
+    // A "0x" with no hexadecimal digit after it: glibc, as the programs do, reads the 0 and
+    // consumes the x; musl (the C library of the WebAssembly build) refuses the whole prefix.
+    bool bare_hexadecimal_prefix = false;
 };
 
 void PrintTo(const count_case& given, std::ostream* out)
@@ -63,6 +66,14 @@ TEST_P(read_count_test, matches_the_c_library)
     const long position = std::ftell(stream);
     std::fclose(stream);
 
+#ifdef __EMSCRIPTEN__
+    if (given.bare_hexadecimal_prefix) {
+        EXPECT_EQ(reading.status, read_status::converted);
+        EXPECT_EQ(reading.value, 0);
+        EXPECT_EQ(position, 2) << "characters consumed";
+        return;
+    }
+#endif
     // %lli reads every count of the cases without overflow, so it tells the true value.
     const stream_position library = library_count(given.input);
     EXPECT_EQ(reading.status, given.status);
@@ -84,9 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         count_case{" \t\n\v\f\r42x", read_status::converted},
         count_case{"010", read_status::converted}, count_case{"08", read_status::converted},
         count_case{"0x10", read_status::converted}, count_case{"0XfF", read_status::converted},
-        count_case{"0x", read_status::converted}, count_case{"0xg", read_status::converted},
-        count_case{"3.7", read_status::converted}, count_case{"-3", read_status::converted},
-        count_case{"+0", read_status::converted}, count_case{"-0x1F", read_status::converted},
+        count_case{"0x", read_status::converted, true},
+        count_case{"0xg", read_status::converted, true}, count_case{"3.7", read_status::converted},
+        count_case{"-3", read_status::converted}, count_case{"+0", read_status::converted},
+        count_case{"-0x1F", read_status::converted},
         count_case{"2147483647", read_status::converted},
         count_case{"-2147483648", read_status::converted},
         count_case{"0x7fffffff", read_status::converted},

@@ -7,14 +7,35 @@
 #include <iterator>
 #include <stdexcept>
 
-#ifndef _WIN32
-#include <sys/wait.h>
+#if defined(_WIN32)
+#include <process.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #include <unistd.h>
 #else
-#include <process.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A WebAssembly test under node has no std::system; node's child_process runs the command with
+// the shell and gives its exit status, -1 when a signal ended it.
+// clang-format off: JavaScript, which clang-format would split (=== into == =)
+// NOLINTNEXTLINE: the macro defines a JavaScript function
+EM_JS(int, exit_status_of_shell_command, (const char* command), {
+    const result = require('child_process').spawnSync('/bin/sh', ['-c', UTF8ToString(command)], {
+        stdio:
+            'inherit'
+    });
+    return result.status == null ? -1 : result.status;
+});
+// Emscripten's getpid answers 42 in every process; tests running side by side need node's.
+// NOLINTNEXTLINE: the macro defines a JavaScript function
+EM_JS(int, node_process_id, (), { return process.pid; });
+// clang-format on
+#endif
 
 // Runs the programs through the emulator of a cross build (empty when native).
 constexpr const char* launcher = PROGRAM_LAUNCHER;
@@ -34,8 +55,10 @@ std::string quoted(const std::string& text)
 
 int process_id()
 {
-#ifdef _WIN32
+#if defined(_WIN32)
     return _getpid();
+#elif defined(__EMSCRIPTEN__)
+    return node_process_id();
 #else
     return static_cast<int>(getpid());
 #endif
@@ -72,12 +95,15 @@ program_run run_program(const std::string& program, const std::string& input,
 #ifdef _WIN32
     command = '"' + command + '"';  // cmd /c strips one outer pair of quotes
 #endif
-    const int status = std::system(command.c_str());  // NOLINT(cert-env33-c): test harness
-
     program_run run;
-#ifdef _WIN32
-    run.exit_status = status;
+#if defined(__EMSCRIPTEN__)
+    run.exit_status = exit_status_of_shell_command(command.c_str());
 #else
+    const int status = std::system(command.c_str());  // NOLINT(cert-env33-c): test harness
+#endif
+#if defined(_WIN32)
+    run.exit_status = status;
+#elif !defined(__EMSCRIPTEN__)
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
     if (output_path == nullptr) {
