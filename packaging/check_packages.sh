@@ -7,13 +7,15 @@
 #   dpkg -r removes it all again;
 # - the arm64 and armhf packages are for their architecture, need no other package, and their
 #   programs print the figures under qemu;
-# - the Windows ZIP holds both programs and LIESMICH.txt (plain ASCII, CR LF), and the programs,
-#   unpacked alone, print the figures under wine;
-# - the source tarball builds and tests with the README's two commands.
+# - every Debian package's copyright file names the MIT licence;
+# - the Windows ZIP holds both programs, LIESMICH.txt and LICENSE.txt (plain ASCII, CR LF), and the
+#   programs, unpacked alone, print the figures under wine;
+# - the source tarball holds LICENSE, and builds and tests with the README's two commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=$PWD/build-packages
+root=$PWD
+packages=$root/build-packages
 name=fixed-point-iteration
 version=$(sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -47,6 +49,12 @@ expect_figures() {
 
 echo "lintian"
 lintian --fail-on error,warning "$packages"/*.deb
+
+echo "the licence: MIT in every Debian package's copyright file"
+for deb in "$packages"/*.deb; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/$name/copyright | grep -qx 'License: MIT' ||
+        fail "$deb: its copyright file names no MIT licence"
+done
 
 echo "amd64: dpkg -i, run from PATH, the manual pages, dpkg -r"
 dpkg -i "$packages/${name}_${version}_amd64.deb"
@@ -84,13 +92,16 @@ done
 echo "Windows x64: ZIP unpacked, run under wine"
 (cd "$work" && cmake -E tar xf "$packages/$name-$version-win64.zip")
 windows=$work/$name-$version-win64
-[[ $(LC_ALL=C ls "$windows") == $'LIESMICH.txt\nattractor.exe\nrepeller.exe' ]] ||
+[[ $(LC_ALL=C ls "$windows") == $'LICENSE.txt\nLIESMICH.txt\nattractor.exe\nrepeller.exe' ]] ||
     fail "the ZIP holds:" "$(ls "$windows")"
-if LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/LIESMICH.txt"; then
-    fail "LIESMICH.txt is not plain ASCII"
-fi
-[[ $(grep -c $'\r$' "$windows/LIESMICH.txt") == $(wc -l <"$windows/LIESMICH.txt") ]] ||
-    fail "LIESMICH.txt has lines without CR LF"
+for text in LIESMICH.txt LICENSE.txt; do
+    if LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/$text"; then
+        fail "$text is not plain ASCII"
+    fi
+    [[ $(grep -c $'\r$' "$windows/$text") == $(wc -l <"$windows/$text") ]] ||
+        fail "$text has lines without CR LF"
+done
+cmp <(tr -d '\r' <"$windows/LICENSE.txt") "$root/LICENSE" || fail "LICENSE.txt is not the licence"
 for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
@@ -98,6 +109,7 @@ done
 echo "source tarball: the README's two commands"
 tar -xzf "$packages/$name-$version-Source.tar.gz" -C "$work"
 cd "$work/$name-$version-Source"
+cmp LICENSE "$root/LICENSE" || fail "the source tarball holds no LICENSE"
 readme_commands=$(sed -n '/^```sh$/,/^```$/{/^```/d;p}' README.md | head -n 2)
 expect_figures attractor bash -c "$(sed -n 1p <<<"$readme_commands")"
 bash -c "$(sed -n 2p <<<"$readme_commands")"

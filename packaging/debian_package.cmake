@@ -25,6 +25,14 @@ endif()
 
 # copyright and changelog go where Debian keeps them; the changelog's top entry names this version.
 set(documentation_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
+# The copyright file in Debian's machine-readable format; its licence paragraph is LICENSE's
+# permission text, each line indented by a blank and an empty line written as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(FIND "${license}" "Permission is hereby granted" permission_start)
+string(SUBSTRING "${license}" ${permission_start} -1 debian_license_text)
+string(STRIP "${debian_license_text}" debian_license_text)
+string(REPLACE "\n\n" "\n.\n" debian_license_text "${debian_license_text}")
+string(REPLACE "\n" "\n " debian_license_text " ${debian_license_text}")
 configure_file(copyright.in copyright @ONLY)
 configure_file(changelog.in changelog @ONLY)
 include(gzip_for_installation)
