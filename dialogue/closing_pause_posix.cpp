@@ -1,5 +1,5 @@
 #include "closing_pause.h"
-#include "input_is_terminal.h"
+#include "input_echoes_to_output.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended
     // the pause; the answer is the next RETURN.
     const bool answered =
         (line_ended || skip_through_line_break(input)) && skip_through_line_break(input);
-    if (answered && input_is_terminal(input)) {
+    if (answered && input_echoes_to_output(input, output.file_descriptor)) {
         return true;  // the terminal echoed the RETURN, which ended the line
     }
     return append_output(output, "\n") && flush_output(output);

@@ -1,12 +1,18 @@
 // The dialogue at a terminal: every prompt shows before the program waits, and the closing pause
-// holds the program until the user presses RETURN.
+// holds the program until the user presses RETURN. With the output in a file, the RETURN echoed
+// at the terminal is not in the file: the program itself ends the file's last line.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -63,6 +69,36 @@ TEST(closing_pause_at_a_terminal, waits_for_return_after_the_results)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     close(terminal);
+}
+
+TEST(closing_pause_at_a_terminal, ends_the_line_of_an_output_file)
+{
+    const std::filesystem::path output_path =
+        std::filesystem::temp_directory_path() /
+        ("closing_pause_output_" + std::to_string(getpid()) + ".txt");
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // typed at the terminal, written to a file: attractor > file
+        const int file = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
+            _exit(126);
+        }
+        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    type(terminal, "1\n2\n\n");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream file(output_path, std::ios::binary);
+    const std::string output{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(output_path);
+    EXPECT_TRUE(output.ends_with("0.857553 \nZum Beenden RETURN-Taste druecken . . .\n")) << output;
 }
 
 }  // namespace
