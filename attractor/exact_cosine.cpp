@@ -62,7 +62,8 @@ float cosine_by_exact_arithmetic(float x)
     if (is_zero(magnitude)) {
         return negative ? -0.0F : 0.0F;
     }
-    // The design's two roundings, each exactly once: to double precision, then to single.
+    // The two roundings of the library path, each exactly once: the cosine to double precision,
+    // that double to single.
     const significand_64 as_double =
         round_to_significant_bits(magnitude, -fraction_bits, double_precision);
     return float_from_bits(round_and_pack_to_float(negative, as_double));
