@@ -1,5 +1,5 @@
 #include "cosine_step.h"
-#include "iteration_dialogue.h"
+#include "run_iteration_dialogue.h"
 
 int main()
 {

@@ -1,12 +1,16 @@
 #include "closing_pause.h"
 #include "input_echoes_to_output.h"
+#include "next_input_character.h"
 
 namespace {
 
-// Consumes characters through the next line break; false when the input ends first.
-bool skip_through_line_break(std::FILE* input)
+// Consumes characters through the next line break; false when the input ends first, or cannot
+// be read any more, which for the pause is the same.
+bool skip_through_line_break(const system_calls& calls, std::FILE* input)
 {
-    for (int character = std::getc(input); character != EOF; character = std::getc(input)) {
+    int error_number = 0;
+    for (int character = next_input_character(calls, input, error_number); character != EOF;
+         character = next_input_character(calls, input, error_number)) {
         if (character == '\n') {
             return true;
         }
@@ -23,8 +27,9 @@ bool hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended
     }
     // What the user typed after the count on the same line (".7" of 3.7) is not an answer to
     // the pause; the answer is the next RETURN.
-    const bool answered =
-        (line_ended || skip_through_line_break(input)) && skip_through_line_break(input);
+    const system_calls& calls = *output.calls;
+    const bool answered = (line_ended || skip_through_line_break(calls, input)) &&
+                          skip_through_line_break(calls, input);
     if (answered && input_echoes_to_output(input, output.file_descriptor)) {
         return true;  // the terminal echoed the RETURN, which ended the line
     }

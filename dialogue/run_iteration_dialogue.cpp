@@ -1,13 +1,15 @@
-#include <cstdio>
+#include "run_iteration_dialogue.h"
+
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "closing_pause.h"
 #include "error_reason.h"
 #include "input_error_message.h"
-#include "iteration_dialogue.h"
 #include "output_buffer.h"
-#include "read_numbers.h"
+#include "read_count.h"
+#include "read_start_value.h"
 #include "rest_of_item.h"
 #include "write_result_lines.h"
 
@@ -17,13 +19,32 @@ constexpr std::string_view first_prompt =
     "den Startwert eingeben;Eingabe mit RETURN-Taste abschliessen \n";
 constexpr std::string_view second_prompt =
     "die ANzahl von Iterationen eingeben;Eingabe mit RETURN-Taste abschliessen \n";
+constexpr std::string_view out_of_memory_message =
+    "Fehler: nicht genug Arbeitsspeicher fuer diesen Lauf.\n";
 
 constexpr int standard_output_descriptor = 1;
+constexpr int standard_error_descriptor = 2;
 constexpr std::size_t output_capacity = std::size_t{1} << 17U;
 constexpr std::size_t excerpt_limit = 20;
 
 constexpr int exit_success = 0;
 constexpr int exit_failure = 1;
+
+// Writes a message to the message channel unbuffered (a buffer of no capacity allocates nothing,
+// so the message about memory that ran out can be written too). If that channel fails as well,
+// nothing else can tell.
+int report(const dialogue_channels& channels, std::string_view message)
+{
+    output_buffer messages = make_output_buffer(*channels.calls, channels.message_descriptor, 0);
+    static_cast<void>(append_output(messages, message));
+    return exit_failure;
+}
+
+int report_write_error(const dialogue_channels& channels, const output_buffer& output)
+{
+    return report(channels,
+                  "Fehler beim Schreiben der Ausgabe: " + error_reason(output.error_number) + "\n");
+}
 
 // Writes the prompt and makes it visible before the program waits for the answer, also when
 // standard output is a pipe or a file.
@@ -32,39 +53,33 @@ bool prompt(output_buffer& output, std::string_view text)
     return append_output(output, text) && flush_output(output);
 }
 
-int report_write_error(const output_buffer& output)
-{
-    // Standard error is the last channel left; if it fails too, nothing else can tell.
-    static_cast<void>(std::fprintf(stderr, "Fehler beim Schreiben der Ausgabe: %s\n",
-                                   error_reason(output.error_number).c_str()));
-    return exit_failure;
-}
-
 // What stood where a number was expected: the characters the reading consumed, then the rest of
 // the item up to the next white space, which the reading left in the input. Never more: the
 // next line, or the next word, may hold a valid number.
-std::string found_instead(std::string consumed, bool white_space_consumed)
+std::string found_instead(const dialogue_channels& channels, std::string consumed,
+                          bool white_space_consumed)
 {
     if (white_space_consumed) {
         consumed.pop_back();  // the white space that ended the item
         return consumed;
     }
-    return consumed + rest_of_item(stdin, excerpt_limit);
+    return consumed + rest_of_item(*channels.calls, channels.input, excerpt_limit);
 }
 
 // The input held no usable number, or could not be read: says so (the prompts are already out),
 // then still holds the closing pause so that a console window does not vanish with the message.
-int reject_input(output_buffer& output, const std::string& message, bool line_ended)
+int reject_input(const dialogue_channels& channels, output_buffer& output,
+                 const std::string& message, bool line_ended)
 {
-    static_cast<void>(std::fputs(message.c_str(), stderr));
-    if (!hold_closing_pause(output, stdin, line_ended)) {
-        return report_write_error(output);
+    report(channels, message);
+    if (!hold_closing_pause(output, channels.input, line_ended)) {
+        return report_write_error(channels, output);
     }
     return exit_failure;
 }
 
-std::string message_for(input_item item, read_status status, int error_number,
-                        const std::string& consumed, bool white_space_consumed)
+std::string message_for(const dialogue_channels& channels, input_item item, read_status status,
+                        int error_number, const std::string& consumed, bool white_space_consumed)
 {
     switch (status) {
         case read_status::read_failed:
@@ -74,43 +89,65 @@ std::string message_for(input_item item, read_status status, int error_number,
         case read_status::out_of_range:  // the digits alone; the rest of the item is not read
             return input_error_message(item, status, consumed);
         default:
-            return input_error_message(item, status, found_instead(consumed, white_space_consumed));
+            return input_error_message(item, status,
+                                       found_instead(channels, consumed, white_space_consumed));
     }
 }
 
-}  // namespace
-
-int run_iteration_dialogue(const char* title, step_function step)
+int run_dialogue(const dialogue_channels& channels, const char* title, step_function step)
 {
-    output_buffer output = make_output_buffer(standard_output_descriptor, output_capacity);
+    const system_calls& calls = *channels.calls;
+    output_buffer output = make_output_buffer(calls, channels.output_descriptor, output_capacity);
 
     if (!append_output(output, title) || !append_output(output, "\n") ||
         !prompt(output, first_prompt)) {
-        return report_write_error(output);
+        return report_write_error(channels, output);
     }
-    const start_value_reading start = read_start_value(stdin);
+    const start_value_reading start = read_start_value(calls, channels.input);
     if (start.status != read_status::converted) {
         const bool line_ended = start.consumed_white_space && start.text.ends_with('\n');
-        return reject_input(output,
-                            message_for(input_item::start_value, start.status, start.error_number,
-                                        start.text, start.consumed_white_space),
+        return reject_input(channels, output,
+                            message_for(channels, input_item::start_value, start.status,
+                                        start.error_number, start.text, start.consumed_white_space),
                             line_ended);
     }
 
     if (!prompt(output, second_prompt)) {
-        return report_write_error(output);
+        return report_write_error(channels, output);
     }
-    const count_reading count = read_count(stdin);
+    const count_reading count = read_count(calls, channels.input);
     if (count.status != read_status::converted) {
-        return reject_input(
-            output,
-            message_for(input_item::count, count.status, count.error_number, count.text, false),
-            false);
+        return reject_input(channels, output,
+                            message_for(channels, input_item::count, count.status,
+                                        count.error_number, count.text, false),
+                            false);
     }
 
     if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output) ||
-        !hold_closing_pause(output, stdin, false)) {
-        return report_write_error(output);
+        !hold_closing_pause(output, channels.input, false)) {
+        return report_write_error(channels, output);
     }
     return exit_success;
+}
+
+}  // namespace
+
+int run_iteration_dialogue_on(const dialogue_channels& channels, const char* title,
+                              step_function step)
+{
+    // The buffers, the tail block and the texts of messages come from the free store; when it is
+    // exhausted the run ends with a message instead of an abort.
+    try {
+        return run_dialogue(channels, title, step);
+    } catch (const std::bad_alloc&) {
+        return report(channels, out_of_memory_message);
+    }
+}
+
+int run_iteration_dialogue(const char* title, step_function step)
+{
+    let_oversized_writes_fail();
+    const dialogue_channels channels{&platform_system_calls(), stdin, standard_output_descriptor,
+                                     standard_error_descriptor};
+    return run_iteration_dialogue_on(channels, title, step);
 }

@@ -1,5 +1,6 @@
 #include "float_from_decimal.h"
 
+#include "digit_value.h"
 #include "exact_rounding.h"
 #include "float_bits.h"
 #include "wide_unsigned.h"
@@ -30,14 +31,6 @@ static_assert(static_cast<int>(conversion_digit_limit) * 4 + quotient_bits <= wi
 // subnormal 2^-149) to zero.
 constexpr std::int64_t first_infinite_top_bit = 129;  // value >= 2^128
 constexpr std::int64_t last_zero_top_bit = -150;      // value < 2^-150
-
-int digit_value(char digit)
-{
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    return (digit | 0x20) - 'a' + 10;  // 'A'..'F' and 'a'..'f'
-}
 
 wide_unsigned wide_from_digits(std::string_view digits, std::uint32_t base)
 {

@@ -1,5 +1,5 @@
 #include "floating_point_environment.h"
-#include "iteration_dialogue.h"
+#include "run_iteration_dialogue.h"
 #include "linear_step.h"
 
 int main()

@@ -14,7 +14,8 @@
 
 #include "every_float.h"
 #include "float_bits.h"
-#include "read_numbers.h"
+#include "read_count.h"
+#include "read_start_value.h"
 #include "six_decimals.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::uint64_t mixed(std::uint64_t value)
 float read_with_ours(const std::string& text)
 {
     std::FILE* stream = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    const start_value_reading reading = read_start_value(stream);
+    const start_value_reading reading = read_start_value(platform_system_calls(), stream);
     std::fclose(stream);
     return reading.value;
 }

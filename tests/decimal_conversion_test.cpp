@@ -14,7 +14,8 @@
 #include "case_table.h"
 #include "float_bits.h"
 #include "float_from_digits.h"
-#include "read_numbers.h"
+#include "read_count.h"
+#include "read_start_value.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ float read_text(const std::string& text)
     std::FILE* stream = std::tmpfile();
     std::fwrite(text.data(), 1, text.size(), stream);
     std::rewind(stream);
-    const start_value_reading reading = read_start_value(stream);
+    const start_value_reading reading = read_start_value(platform_system_calls(), stream);
     std::fclose(stream);
     EXPECT_EQ(reading.status, read_status::converted) << text;
     return reading.value;

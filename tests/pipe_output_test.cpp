@@ -16,7 +16,7 @@
 #include "case_table.h"
 #include "cosine_step.h"
 #include "period_finder.h"
-#include "repeated_lines.h"
+#include "repeating_tail.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ std::int64_t lines_before_the_repeating_tail()
 }
 
 constexpr std::int64_t cycle_bytes = 20;
-constexpr auto lines_per_block = static_cast<std::int64_t>(repeat_block_capacity / cycle_bytes * 2);
+constexpr auto lines_per_block = static_cast<std::int64_t>(tail_block_capacity / cycle_bytes * 2);
 
 struct boundary_case {
     const char* why;

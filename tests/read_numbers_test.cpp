@@ -2,8 +2,6 @@
 // C library's fscanf("%f") and fscanf("%i") on the same bytes, and a refusal where the count
 // leaves the 32-bit range.
 
-#include "read_numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include "case_table.h"
 #include "float_bits.h"
 #include "input_error_message.h"
+#include "read_count.h"
+#include "read_start_value.h"
 #include "rest_of_item.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_P(read_count_test, matches_the_c_library)
 {
     const count_case& given = GetParam();
     std::FILE* stream = stream_of(given.input);
-    const count_reading reading = read_count(stream);
+    const count_reading reading = read_count(platform_system_calls(), stream);
     const long position = std::ftell(stream);
     std::fclose(stream);
 
@@ -118,7 +118,7 @@ TEST(read_count, out_of_range_reads_any_length_in_constant_space)
 {
     const std::string digits(1U << 20U, '9');
     std::FILE* stream = stream_of(digits + "\n");
-    const count_reading reading = read_count(stream);
+    const count_reading reading = read_count(platform_system_calls(), stream);
     EXPECT_EQ(reading.status, read_status::out_of_range);
     EXPECT_EQ(std::ftell(stream), static_cast<long>(digits.size()));
     EXPECT_LT(reading.text.size(), 50U);
@@ -140,7 +140,7 @@ TEST_P(read_start_value_test, consumes_and_converts_as_glibc)
 {
     const start_value_case& given = GetParam();
     std::FILE* stream = stream_of(given.input);
-    const start_value_reading reading = read_start_value(stream);
+    const start_value_reading reading = read_start_value(platform_system_calls(), stream);
     EXPECT_EQ(reading.status, given.status);
     EXPECT_EQ(std::ftell(stream), given.consumed);
     if (given.status == read_status::converted) {
@@ -213,7 +213,7 @@ TEST(read_start_value, keeps_a_few_dozen_characters_for_messages)
     input += many_zeros;
     input += 'x';
     std::FILE* stream = stream_of(input);
-    const start_value_reading reading = read_start_value(stream);
+    const start_value_reading reading = read_start_value(platform_system_calls(), stream);
     EXPECT_EQ(reading.status, read_status::converted);
     std::string expected = "-";
     expected += std::string(39, '0');
@@ -225,9 +225,9 @@ TEST(read_start_value, keeps_a_few_dozen_characters_for_messages)
 TEST(rest_of_item, stops_at_white_space_and_marks_a_longer_item)
 {
     std::FILE* stream = stream_of("abc def\nnext\n");
-    EXPECT_EQ(rest_of_item(stream, 20), "abc");
+    EXPECT_EQ(rest_of_item(platform_system_calls(), stream, 20), "abc");
     EXPECT_EQ(std::fgetc(stream), ' ');
-    EXPECT_EQ(rest_of_item(stream, 2), "de...");
+    EXPECT_EQ(rest_of_item(platform_system_calls(), stream, 2), "de...");
     EXPECT_EQ(std::fgetc(stream), 'f');
     std::fclose(stream);
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "float_bits.h"
-#include "read_numbers.h"
+#include "read_count.h"
+#include "read_start_value.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string reading_disagreement(const std::uint8_t* data, std::size_t size)
     }
 
     std::string why;
-    const start_value_reading start = read_start_value(ours);
+    const start_value_reading start = read_start_value(platform_system_calls(), ours);
     float library_start = 0.0F;
     const read_status library_start_status =
         status_of_fscanf(std::fscanf(library, "%f", &library_start));  // NOLINT(cert-err34-c)
@@ -51,7 +52,7 @@ std::string reading_disagreement(const std::uint8_t* data, std::size_t size)
     } else if (std::ftell(ours) != std::ftell(library)) {
         why = describe("position after the start value", std::ftell(ours), std::ftell(library));
     } else if (start.status == read_status::converted) {
-        const count_reading count = read_count(ours);
+        const count_reading count = read_count(platform_system_calls(), ours);
         long long library_count = 0;
         read_status expected =
             status_of_fscanf(std::fscanf(library, "%lli", &library_count));  // NOLINT(cert-err34-c)

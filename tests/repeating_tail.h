@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
+#include "../output/repeating_tail.h"
 #include "format_result_line.h"
-#include "iteration_dialogue.h"
 #include "period_finder.h"
-#include "repeated_lines.h"
+#include "step_function.h"
 
 struct repeating_tail {
     std::int64_t lines_before;  // result lines written one by one before the blocks
     std::int64_t lines_per_block;
 };
 
-// Only for runs whose period is at most longest_repeated_period.
+// Only for runs whose period is at most longest_tail_period.
 inline repeating_tail repeating_tail_of(step_function step, float start)
 {
     period_finder finder = start_finding_period(start);
@@ -32,6 +32,6 @@ inline repeating_tail repeating_tail_of(step_function step, float start)
         current = step(current);
         period_bytes += format_result_line(current, line);
     }
-    const auto periods_per_block = static_cast<std::int64_t>(repeat_block_capacity / period_bytes);
+    const auto periods_per_block = static_cast<std::int64_t>(tail_block_capacity / period_bytes);
     return {step_number, periods_per_block * static_cast<std::int64_t>(period)};
 }

@@ -16,7 +16,6 @@
 #include "format_result_line.h"
 #include "linear_step.h"
 #include "output_buffer.h"
-#include "repeated_lines.h"
 #include "repeating_tail.h"
 #include "write_result_lines.h"
 
@@ -110,7 +109,7 @@ int descriptor_of(std::FILE* file)
 std::string written_run(step_function step, float start, std::int32_t count)
 {
     std::FILE* file = std::tmpfile();  // binary on every platform: no line ends translated
-    output_buffer output = make_output_buffer(descriptor_of(file), 4096);
+    output_buffer output = make_output_buffer(platform_system_calls(), descriptor_of(file), 4096);
     EXPECT_TRUE(write_result_lines(output, step, start, count));
     EXPECT_TRUE(flush_output(output));
     // The bytes went to the descriptor; seeking the stream makes it read them from the start.
@@ -201,14 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         run_case{"linear_block_boundaries", linear_step, {1.0F, nan}, 0, {}, true},
         run_case{
             "tail_into_a_cycle_of_eight", cycle_of_eight, {0.0F, 95.0F, -20.0F}, 400, {}, true},
-        run_case{"the_longest_repeated_period",
-                 cycle_of<longest_repeated_period>,
-                 {0.0F},
-                 50,
-                 {20001},
-                 true},
-        run_case{"one_beyond_the_longest_repeated_period",
-                 cycle_of<longest_repeated_period + 1>,
+        run_case{
+            "the_longest_tail_period", cycle_of<longest_tail_period>, {0.0F}, 50, {20001}, true},
+        run_case{"one_beyond_the_longest_tail_period",
+                 cycle_of<longest_tail_period + 1>,
                  {0.0F},
                  50,
                  {20001}},
@@ -230,14 +225,14 @@ TEST(repeated_tail, takes_no_step_per_line_up_to_the_longest_period)
 {
     constexpr std::int32_t count = 1000000;
     const std::pair<step_function, bool> cases[] = {
-        {counted_cycle_of<longest_repeated_period>, true},
-        {counted_cycle_of<longest_repeated_period + 1>, false},
+        {counted_cycle_of<longest_tail_period>, true},
+        {counted_cycle_of<longest_tail_period + 1>, false},
     };
     for (const auto& [step, repeated] : cases) {
         step_calls = 0;
         written_run(step, 0.0F, count);
         if (repeated) {
-            EXPECT_LT(step_calls, 5 * static_cast<std::int64_t>(longest_repeated_period));
+            EXPECT_LT(step_calls, 5 * static_cast<std::int64_t>(longest_tail_period));
         } else {
             EXPECT_EQ(step_calls, count);
         }

@@ -1,19 +1,18 @@
 #include "lookahead_reader.h"
 
-#include <cerrno>
+#include "next_input_character.h"
 
 namespace {
 
 constexpr std::size_t recorded_limit = 40;
 
-// Reads one character; at EOF tells a read error from the end of input by the stream's error
-// indicator, and keeps the reason.
+// Reads one character; keeps the reason of a read that failed.
 void look_at_next(lookahead_reader& reader)
 {
-    errno = 0;
-    reader.character = std::getc(reader.input);
-    if (reader.character == EOF && std::ferror(reader.input) != 0) {
-        reader.error_number = errno != 0 ? errno : EIO;
+    int error_number = 0;
+    reader.character = next_input_character(*reader.calls, reader.input, error_number);
+    if (error_number != 0) {
+        reader.error_number = error_number;
     }
 }
 
@@ -29,9 +28,9 @@ int lower_case(int character)
     return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
 }
 
-lookahead_reader start_reading(std::FILE* input)
+lookahead_reader start_reading(const system_calls& calls, std::FILE* input)
 {
-    lookahead_reader reader{input, EOF, 0, {}};
+    lookahead_reader reader{&calls, input, EOF, 0, {}};
     look_at_next(reader);
     return reader;
 }

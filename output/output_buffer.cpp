@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "write_some.h"
+#include "would_block.h"
 
-namespace {
-
-// Writes all bytes, resuming after partial writes and interrupted calls.
 bool write_all(output_buffer& output, const char* data, std::size_t size)
 {
     if (output.failed) {
         return false;
     }
     while (size > 0) {
-        const long written = write_some(output.file_descriptor, data, size);
+        const long written = output.calls->write_some(output.file_descriptor, data, size);
         if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        // A descriptor in non-blocking mode (a terminal or pipe some other program set so) is
+        // only not ready yet: wait for it, as a blocking write would.
+        if (written < 0 && would_block(errno) &&
+            output.calls->wait_until_writable(output.file_descriptor)) {
             continue;
         }
         if (written <= 0) {
@@ -28,12 +31,10 @@ bool write_all(output_buffer& output, const char* data, std::size_t size)
     }
     return true;
 }
-
-}  // namespace
-
-output_buffer make_output_buffer(int file_descriptor, std::size_t capacity)
+output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
+                                 std::size_t capacity)
 {
-    return output_buffer{file_descriptor, std::vector<char>(capacity), 0, false, 0};
+    return output_buffer{&calls, file_descriptor, std::vector<char>(capacity), 0, false, 0};
 }
 
 bool flush_output(output_buffer& output)

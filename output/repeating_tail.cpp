@@ -1,30 +1,31 @@
-#include "repeated_lines.h"
+#include "repeating_tail.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "splice_block.h"
+#include "splice_tail_block.h"
 
 namespace {
 
-// Writes `block` `times` times after what is buffered: handed to a pipe by reference where the
-// platform can, by write(2) from the first byte that did not go through that way.
-bool write_block_repeatedly(output_buffer& output, std::string_view block, std::uint64_t times)
+// Writes the tail block `times` times after what is buffered: handed to a pipe by reference where
+// the platform can, by write(2) from the first byte that did not go through that way.
+bool write_tail_block(output_buffer& output, std::string_view block, std::uint64_t times)
 {
     if (!flush_output(output)) {
         return false;
     }
-    const std::uint64_t spliced = splice_block_repeatedly(output.file_descriptor, block, times);
-    std::uint64_t whole_blocks = spliced / block.size();
+    const std::uint64_t spliced =
+        splice_tail_block(*output.calls, output.file_descriptor, block, times);
+    std::uint64_t tail_blocks = spliced / block.size();
     const std::size_t partial = spliced % block.size();
     if (partial != 0) {
         if (!flush_and_write(output, block.substr(partial))) {
             return false;
         }
-        ++whole_blocks;
+        ++tail_blocks;
     }
-    for (; whole_blocks < times; ++whole_blocks) {
+    for (; tail_blocks < times; ++tail_blocks) {
         if (!flush_and_write(output, block)) {
             return false;
         }
@@ -34,13 +35,13 @@ bool write_block_repeatedly(output_buffer& output, std::string_view block, std::
 
 }  // namespace
 
-bool write_repeating_lines(output_buffer& output, step_function step, float current,
-                           std::uint64_t period, std::int64_t remaining)
+bool write_repeating_tail(output_buffer& output, step_function step, float current,
+                          std::uint64_t period, std::int64_t remaining)
 {
     if (remaining <= 0) {
         return !output.failed;
     }
-    std::vector<char> block(repeat_block_capacity);
+    std::vector<char> block(tail_block_capacity);
     std::vector<std::size_t> line_ends(period);  // end of each line of the period in the block
     std::size_t period_bytes = 0;
     for (std::size_t line = 0; line < period; ++line) {
@@ -54,9 +55,9 @@ bool write_repeating_lines(output_buffer& output, step_function step, float curr
     }
 
     const auto lines_per_block = static_cast<std::int64_t>(periods_per_block * period);
-    const std::string_view whole_block(block.data(), periods_per_block * period_bytes);
-    if (!write_block_repeatedly(output, whole_block,
-                                static_cast<std::uint64_t>(remaining / lines_per_block))) {
+    const std::string_view tail_block(block.data(), periods_per_block * period_bytes);
+    if (!write_tail_block(output, tail_block,
+                          static_cast<std::uint64_t>(remaining / lines_per_block))) {
         return false;
     }
     // Every block begins at the same point of the period, so the last lines are a prefix of it.
@@ -65,5 +66,5 @@ bool write_repeating_lines(output_buffer& output, step_function step, float curr
     const std::size_t extra_lines = rest % period;
     const std::size_t tail_bytes =
         whole_periods * period_bytes + (extra_lines > 0 ? line_ends[extra_lines - 1] : 0);
-    return flush_and_write(output, whole_block.substr(0, tail_bytes));
+    return flush_and_write(output, tail_block.substr(0, tail_bytes));
 }

@@ -1,11 +1,14 @@
 #include "rest_of_item.h"
 
 #include "lookahead_reader.h"
+#include "next_input_character.h"
 
-std::string rest_of_item(std::FILE* input, std::size_t limit)
+std::string rest_of_item(const system_calls& calls, std::FILE* input, std::size_t limit)
 {
     std::string rest;
-    for (int character = std::getc(input); character != EOF; character = std::getc(input)) {
+    int error_number = 0;  // a failed read ends the item; the message shows what came before
+    for (int character = next_input_character(calls, input, error_number); character != EOF;
+         character = next_input_character(calls, input, error_number)) {
         if (is_white_space(character)) {
             static_cast<void>(std::ungetc(character, input));  // always possible after a read
             break;

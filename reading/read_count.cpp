@@ -1,7 +1,9 @@
+#include "read_count.h"
+
 #include <cstdint>
 
+#include "digit_value.h"
 #include "lookahead_reader.h"
-#include "read_numbers.h"
 
 // The C library's %i character for character, including how it takes "0x" without hexadecimal
 // digits: as the number 0 with both characters consumed. The first character after the number
@@ -10,21 +12,6 @@
 namespace {
 
 constexpr std::uint64_t largest_negative_magnitude = 2147483648U;  // of -2147483648
-
-// The digit's value in bases up to 16, or 16 for any other character.
-int digit_value(int character)
-{
-    if (character >= '0' && character <= '9') {
-        return character - '0';
-    }
-    if (character >= 'a' && character <= 'f') {
-        return character - 'a' + 10;
-    }
-    if (character >= 'A' && character <= 'F') {
-        return character - 'A' + 10;
-    }
-    return 16;
-}
 
 // The reading of an input that ended or failed at `reader`'s character.
 count_reading ended(const lookahead_reader& reader, read_status at_the_end)
@@ -35,9 +22,9 @@ count_reading ended(const lookahead_reader& reader, read_status at_the_end)
 
 }  // namespace
 
-count_reading read_count(std::FILE* input)
+count_reading read_count(const system_calls& calls, std::FILE* input)
 {
-    lookahead_reader reader = start_reading(input);
+    lookahead_reader reader = start_reading(calls, input);
     skip_white_space(reader);
     if (reader.character == EOF) {
         return ended(reader, read_status::input_ended);

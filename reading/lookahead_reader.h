@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "system_calls.h"
+
 struct lookahead_reader {
+    const system_calls* calls;
     std::FILE* input;
     int character;         // the character looked at: EOF at the end of input or on a read error
     int error_number;      // errno of a failed read; 0 while every read succeeded
@@ -19,7 +22,7 @@ bool is_white_space(int character);
 int lower_case(int character);
 
 // Starts reading: looks at the first character.
-lookahead_reader start_reading(std::FILE* input);
+lookahead_reader start_reading(const system_calls& calls, std::FILE* input);
 
 // Skips white space without recording it.
 void skip_white_space(lookahead_reader& reader);

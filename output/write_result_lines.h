@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "iteration_dialogue.h"
 #include "output_buffer.h"
+#include "step_function.h"
 
 // Applies `step` `count` times from `start` (none for a count of 0 or less) and writes each
 // result as a result line. Returns false once output has failed; it stops writing then.

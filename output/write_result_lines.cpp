@@ -2,11 +2,11 @@
 
 #include "format_result_line.h"
 #include "period_finder.h"
-#include "repeated_lines.h"
+#include "repeating_tail.h"
 
-// Steps and formats line by line until the run's period is known; from there on its lines are
-// written from a block of repeated periods, so that the largest count costs little more than its
-// bytes. A period too long for the block is never looked for again.
+// Steps and formats line by line until the run's period is known; from there on the run's
+// repeating tail is written from the tail block, so that the largest count costs little more
+// than its bytes. A period too long for the block is never looked for again.
 bool write_result_lines(output_buffer& output, step_function step, float start, std::int32_t count)
 {
     period_finder finder = start_finding_period(start);
@@ -24,8 +24,8 @@ bool write_result_lines(output_buffer& output, step_function step, float start, 
 
         if (looking_for_period) {
             const std::uint64_t period = period_after(finder, current);
-            if (period > 0 && period <= longest_repeated_period) {
-                return write_repeating_lines(output, step, current, period, count - done);
+            if (period > 0 && period <= longest_tail_period) {
+                return write_repeating_tail(output, step, current, period, count - done);
             }
             looking_for_period = period == 0;
         }

@@ -1,9 +1,11 @@
+#include "read_start_value.h"
+
 #include <limits>
 #include <string_view>
 
+#include "digit_value.h"
 #include "float_from_digits.h"
 #include "lookahead_reader.h"
-#include "read_numbers.h"
 
 // The GNU C library's %f, character for character (its vfscanf): the characters it takes, then
 // strtof's reading of them. Where its rules differ from what one might expect, it is the
@@ -82,59 +84,60 @@ start_value_reading read_not_a_number(lookahead_reader& reader, bool negative)
     return outcome(reader, read_status::converted, negative ? -not_a_number : not_a_number);
 }
 
-// The digit's value in base 16, or 16 for any other character.
-int hexadecimal_value(int character)
+// The digits of the significand with at most one point, the first of them looked at;
+// `has_digit` when a leading 0 was taken already. Returns whether the significand has a digit:
+// only then may an exponent follow.
+bool read_significand(lookahead_reader& reader, scanned_digits& digits, bool has_digit)
 {
-    if (character >= '0' && character <= '9') {
-        return character - '0';
+    const int base = digits.hexadecimal ? 16 : 10;
+    for (bool after_point = false;; take(reader)) {
+        if (digit_value(reader.character) < base) {
+            has_digit = true;
+            add_significand_digit(digits, static_cast<char>(reader.character), after_point);
+        } else if (!after_point && reader.character == '.') {
+            after_point = true;
+        } else {
+            return has_digit;
+        }
     }
-    const int lower = lower_case(character);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : 16;
+}
+
+// The explicit exponent after its letter, which was taken: an optional sign, then decimal digits.
+// Without a digit strtof ignores the letter and the sign, which stay consumed: the exponent is 0.
+std::int64_t read_exponent(lookahead_reader& reader)
+{
+    bool negative = false;
+    if (reader.character == '+' || reader.character == '-') {
+        negative = reader.character == '-';
+        take(reader);
+    }
+    std::int64_t exponent = 0;
+    while (reader.character >= '0' && reader.character <= '9') {
+        add_exponent_digit(exponent, static_cast<char>(reader.character));
+        take(reader);
+    }
+    return negative ? -exponent : exponent;
 }
 
 // A decimal or hexadecimal numeral, the first character after the sign looked at.
 start_value_reading read_numeral(lookahead_reader& reader, bool negative, std::size_t sign_length)
 {
     scanned_digits digits{false, {}, false, 0, 0};
-    bool got_digit = false;  // a digit of the significand: only then may an exponent follow
-    bool significand_digits = false;
+    bool has_digit = false;
     if (reader.character == '0') {
         take(reader);
         if (lower_case(reader.character) == 'x') {
             digits.hexadecimal = true;  // the 0 of "0x" is no digit of the significand
             take(reader);
         } else {
-            got_digit = significand_digits = true;
+            has_digit = true;
         }
     }
-    const int base_limit = digits.hexadecimal ? 16 : 10;
+    has_digit = read_significand(reader, digits, has_digit);
     const char exponent_letter = digits.hexadecimal ? 'p' : 'e';
-
-    bool got_point = false;
-    bool got_exponent = false;
-    bool exponent_negative = false;
-    bool exponent_digits = false;
-    std::int64_t exponent = 0;
-    for (int previous = EOF;; previous = reader.character, take(reader)) {
-        const int character = reader.character;
-        const int value = hexadecimal_value(character);
-        const bool previous_was_exponent_letter = lower_case(previous) == exponent_letter;
-        if (got_exponent && character >= '0' && character <= '9') {
-            exponent_digits = true;
-            add_exponent_digit(exponent, static_cast<char>(character));
-        } else if (!got_exponent && value < base_limit) {
-            got_digit = significand_digits = true;
-            add_significand_digit(digits, static_cast<char>(character), got_point);
-        } else if (got_exponent && previous_was_exponent_letter &&
-                   (character == '+' || character == '-')) {
-            exponent_negative = character == '-';
-        } else if (got_digit && !got_exponent && lower_case(character) == exponent_letter) {
-            got_exponent = got_point = true;
-        } else if (!got_point && character == '.') {
-            got_point = true;
-        } else {
-            break;
-        }
+    if (has_digit && lower_case(reader.character) == exponent_letter) {
+        take(reader);
+        digits.explicit_exponent = read_exponent(reader);
     }
     if (reader.error_number != 0) {
         return outcome(reader, read_status::read_failed, 0.0F);
@@ -144,21 +147,17 @@ start_value_reading read_numeral(lookahead_reader& reader, bool negative, std::s
     // The library refuses a sign alone and "0x" alone; strtof then refuses what has no digit
     // but the 0 of "0x" (".", "-.e" stopped at the point).
     const std::size_t taken = reader.consumed.size() - sign_length;
-    if (taken == 0 || (digits.hexadecimal && taken == 2) ||
-        (!significand_digits && !digits.hexadecimal)) {
+    if (taken == 0 || (digits.hexadecimal && taken == 2) || (!has_digit && !digits.hexadecimal)) {
         return outcome(reader, read_status::no_number, 0.0F);
-    }
-    if (exponent_digits) {  // without a digit strtof ignores the exponent's letter and sign
-        digits.explicit_exponent = exponent_negative ? -exponent : exponent;
     }
     return outcome(reader, read_status::converted, float_from_digits(negative, digits));
 }
 
 }  // namespace
 
-start_value_reading read_start_value(std::FILE* input)
+start_value_reading read_start_value(const system_calls& calls, std::FILE* input)
 {
-    lookahead_reader reader = start_reading(input);
+    lookahead_reader reader = start_reading(calls, input);
     skip_white_space(reader);
     if (reader.character == EOF) {
         return outcome(reader, read_status::input_ended, 0.0F);

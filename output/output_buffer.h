@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "system_calls.h"
+
 struct output_buffer {
+    const system_calls* calls;
     int file_descriptor;
     std::vector<char> storage;
     std::size_t used;
@@ -16,7 +19,13 @@ struct output_buffer {
     int error_number;  // errno of the failed write
 };
 
-output_buffer make_output_buffer(int file_descriptor, std::size_t capacity);
+output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
+                                 std::size_t capacity);
+
+// Writes all bytes straight to the descriptor, resuming after partial writes and interrupted
+// calls, and waiting where the descriptor is not ready (O_NONBLOCK). Returns false once the
+// buffer has failed.
+bool write_all(output_buffer& output, const char* data, std::size_t size);
 
 // Writes everything buffered. Returns false once the buffer has failed.
 bool flush_output(output_buffer& output);

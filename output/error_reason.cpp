@@ -1,7 +1,6 @@
 #include "error_reason.h"
 
 #include <cerrno>
-#include <cstring>
 
 std::string error_reason(int error_number)
 {
@@ -30,7 +29,21 @@ std::string error_reason(int error_number)
             return "der Kanal kann so nicht benutzt werden";
         case EAGAIN:
             return "der Kanal ist nicht blockierend und gerade nicht bereit";
+        case EMSGSIZE:
+            return "die Nachricht ist fuer den Kanal zu lang";
+#ifdef EDQUOT  // not in every C library's <cerrno> (MinGW-w64's lacks it)
+        case EDQUOT:
+            return "das Speicherkontingent des Benutzers ist erschoepft";
+#endif
+        case ECONNRESET:
+            return "die Verbindung wurde von der Gegenseite zurueckgesetzt";
+        case ENOMEM:
+            return "nicht genug Arbeitsspeicher";
+        case EINTR:
+            return "durch ein Signal unterbrochen";
         default:
-            return std::strerror(error_number);  // NOLINT(concurrency-mt-unsafe): one thread
+            // The system's own text would be English, or in the language of a locale the
+            // program does not set; the number at least can be looked up.
+            return "Systemfehler Nummer " + std::to_string(error_number);
     }
 }

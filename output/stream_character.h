@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdio>
+
+// The next character of the stream through the C library, as system_calls::read_character
+// reads it: EOF with errno 0 at the end of input, with the reason after a failed read, whose
+// error indicator it clears so that the read can be retried.
+int stream_character(std::FILE* input);

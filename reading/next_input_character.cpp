@@ -1,0 +1,21 @@
+#include "next_input_character.h"
+
+#include <cerrno>
+
+#include "would_block.h"
+
+int next_input_character(const system_calls& calls, std::FILE* input, int& error_number)
+{
+    for (;;) {
+        const int character = calls.read_character(input);
+        if (character != EOF || errno == 0) {
+            error_number = 0;
+            return character;
+        }
+        if (errno == EINTR || (would_block(errno) && calls.wait_until_readable(input))) {
+            continue;
+        }
+        error_number = errno;
+        return EOF;
+    }
+}
