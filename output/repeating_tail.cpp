@@ -17,15 +17,15 @@ bool write_tail_block(output_buffer& output, std::string_view block, std::uint64
     }
     const std::uint64_t spliced =
         splice_tail_block(*output.calls, output.file_descriptor, block, times);
-    std::uint64_t tail_blocks = spliced / block.size();
+    std::uint64_t blocks_done = spliced / block.size();
     const std::size_t partial = spliced % block.size();
     if (partial != 0) {
         if (!flush_and_write(output, block.substr(partial))) {
             return false;
         }
-        ++tail_blocks;
+        ++blocks_done;
     }
-    for (; tail_blocks < times; ++tail_blocks) {
+    for (; blocks_done < times; ++blocks_done) {
         if (!flush_and_write(output, block)) {
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "case_table.h"
 #include "float_bits.h"
@@ -230,6 +231,34 @@ TEST(rest_of_item, stops_at_white_space_and_marks_a_longer_item)
     EXPECT_EQ(rest_of_item(platform_system_calls(), stream, 2), "de...");
     EXPECT_EQ(std::fgetc(stream), 'f');
     std::fclose(stream);
+}
+
+// Pasted from a document or a web page, a number may carry characters that look like a blank or a
+// minus sign; the message names them instead of showing only their bytes.
+TEST(input_error_message, names_lookalike_characters_in_words)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xEF\xBB\xBF"
+         "1.5",
+         "\"\\xEF\\xBB\\xBF1.5\". Darin steht eine Byte-Order-Mark (U+FEFF)"},
+        {"1\xC2\xA0"
+         "000",
+         "Darin steht ein geschuetztes Leerzeichen (U+00A0)"},
+        {"\xE2\x88\x92"
+         "3",
+         "Darin steht ein typografisches Minus (U+2212) (bitte - tippen)."},
+    };
+    for (const auto& [found, named] : cases) {
+        const std::string message =
+            input_error_message(input_item::start_value, read_status::no_number, found);
+        EXPECT_NE(message.find(named), std::string::npos) << message;
+    }
+    EXPECT_EQ(input_error_message(input_item::count, read_status::no_number,
+                                  "\xE2\x80\x93"
+                                  "3")
+                  .find("Darin"),
+              std::string::npos)
+        << "an en dash is only shown";
 }
 
 TEST(input_error_message, names_the_item_and_what_was_found)

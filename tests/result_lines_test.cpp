@@ -200,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         run_case{"linear_block_boundaries", linear_step, {1.0F, nan}, 0, {}, true},
         run_case{
             "tail_into_a_cycle_of_eight", cycle_of_eight, {0.0F, 95.0F, -20.0F}, 400, {}, true},
+        // An odd period is found at a distance that is no power of two.
+        run_case{"cycles_of_three", cycle_of<3>, {0.0F, 2.0F, -5.5F}, 60, {}, true},
         run_case{
             "the_longest_tail_period", cycle_of<longest_tail_period>, {0.0F}, 50, {20001}, true},
         run_case{"one_beyond_the_longest_tail_period",
