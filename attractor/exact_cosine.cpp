@@ -1,22 +1,27 @@
+#include "exact_cosine.h"
+
 #include <array>
 #include <cstdint>
 
 #include "cosine_step.h"
-#include "exact_rounding.h"
-#include "fixed_point.h"
 #include "float_bits.h"
 #include "quarter_period_reduction.h"
 
 // cos x from the reduction x = q pi/2 + r, |r| <= pi/4: cos r, -sin r, -cos r or sin r for
 // q = 0, 1, 2, 3, each summed from its Taylor series in the 127-bit fixed-point format.
 //
-// Error bound: with z = r^2 <= (pi/4)^2 < 0.62, the first term left out of each series is below
-// z^16/32! < 2^-129. Each of the 16 Horner steps truncates twice (its coefficient and its
-// product) by at most 2^-127, and the error carried from the steps before shrinks by z, so the
-// sums are within 2^-127 * 2 / (1 - z) < 2^-124.6 of the exact series; the reduction's error in r
-// (below 2^-126) changes them by less than that again. The fixed-point result is thus within
-// 2^-123 of |cos x|, which lies between 2^-40 and 1 for every float x: about 80 bits beyond the
-// 53 of double precision, enough to round as the correctly rounded double cosine rounds.
+// Error bound: with z = r^2 <= (pi/4)^2 < 0.62, the first term left out of each series is
+// z^17/(34 + first)! < 2^-139. Each of the 16 Horner steps truncates twice (its coefficient and
+// its product) by at most 2^-127, and the error carried from the steps before shrinks by z, so
+// the sums are within 2^-127 * 2 / (1 - z) < 2^-124.6 of the exact series. The reduction's error
+// in r, up to 2.3 * 2^-127 either way, moves cos r or sin r by no more than that, and sin r's
+// product with r truncates once more: the result is within 2^-123 of |cos x|.
+//
+// Why that decides both roundings: rounding to double goes wrong only where |cos x| lies closer
+// to a midpoint between two doubles than the error. bench/cosine_margin.cpp measures the distance
+// over all positive floats (the cosine is even): the closest approach is 2^-85.1, at
+// x = 645.59729 (bits 0x4421663a), 38 bits away from the error bound; the smallest |cos x| is
+// 2^-30.0, at x = 7.72917892e28 (bits 0x6f79be45).
 
 namespace {
 
@@ -47,7 +52,7 @@ uint128 alternating_series(uint128 z, std::size_t first)
 
 }  // namespace
 
-float cosine_by_exact_arithmetic(float x)
+fixed_point_cosine cosine_in_fixed_point(float x)
 {
     const reduced_argument reduced = reduce_to_quarter_period(x);
     const uint128 r = reduced.magnitude;
@@ -59,12 +64,22 @@ float cosine_by_exact_arithmetic(float x)
     // Quadrants 1 and 2 negate; in the odd ones sin r also carries the sign of r.
     const bool negative =
         (reduced.quadrant == 1 || reduced.quadrant == 2) != (odd_quadrant && reduced.negative);
-    if (is_zero(magnitude)) {
-        return negative ? -0.0F : 0.0F;
+    return {negative, magnitude};
+}
+
+significand_64 cosine_rounded_to_double(const fixed_point_cosine& cosine)
+{
+    return round_to_significant_bits(cosine.magnitude, -fraction_bits, double_precision);
+}
+
+float cosine_by_exact_arithmetic(float x)
+{
+    const fixed_point_cosine cosine = cosine_in_fixed_point(x);
+    if (is_zero(cosine.magnitude)) {
+        return cosine.negative ? -0.0F : 0.0F;
     }
     // The two roundings of the library path, each exactly once: the cosine to double precision,
     // that double to single.
-    const significand_64 as_double =
-        round_to_significant_bits(magnitude, -fraction_bits, double_precision);
-    return float_from_bits(round_and_pack_to_float(negative, as_double));
+    return float_from_bits(
+        round_and_pack_to_float(cosine.negative, cosine_rounded_to_double(cosine)));
 }

@@ -10,8 +10,8 @@ namespace {
 // floor(2/pi * 2^320), least significant word first.
 //
 // Why 320 bits suffice: |x| = m 2^e with m < 2^24 and e <= 104. The product m * these bits is
-// |x| 2/pi scaled by 2^(320 - e); bits of 2/pi above the window only add multiples of 4 to k,
-// and the bits cut off below it change |x| 2/pi by less than 2^(24 + 104 - 320) = 2^-192, far
+// |x| 2/pi scaled by 2^(320 - e). The bits start at 2/pi's first (2/pi < 1), so nothing is cut
+// above; the bits cut off below change |x| 2/pi by less than 2^(24 + 104 - 320) = 2^-192, far
 // below the 2^-128 to which the fraction f is kept.
 constexpr std::array<std::uint64_t, 5> two_over_pi_bits = {0xb7246e3a424dd2e0U, 0xfe5163abdebbc561U,
                                                            0xdb6295993c439041U, 0xfc2757d1f534ddc0U,

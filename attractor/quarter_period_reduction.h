@@ -7,10 +7,13 @@
 struct reduced_argument {
     int quadrant;       // 0..3
     bool negative;      // the sign of r
-    uint128 magnitude;  // |r| as a fixed-point value, at most 2^-126 below the true |r|
+    uint128 magnitude;  // |r| as a fixed-point value, within 2.3 * 2^-127 of the true |r|
 };
 
 // Payne and Hanek's reduction on |x|: |x| * 2/pi = k + f is formed from enough bits of 2/pi that
-// k modulo 4 and the first 128 bits of the fraction f are exact for every float; then r = f pi/2,
-// with f taken from [-1/2, 1/2) by moving to the next quadrant. x must be finite.
+// k modulo 4 is exact for every float and the fraction f, cut to 128 bits, lies less than
+// 2^-128 + 2^-192 below the true one; then r = f pi/2, with f taken from [-1/2, 1/2) by moving
+// to the next quadrant (where 1 - f turns that error upwards). With pi/2 rounded down and the
+// product cut to the format, |r| is within 2.3 * 2^-127 of the true value, above or below.
+// x must be finite.
 reduced_argument reduce_to_quarter_period(float x);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cfloat>
-
 // One step of x = 11 x - 2: the product 11 x and the difference (product minus 2) each formed with
 // a 64-bit significand, then rounded once more to single precision (to nearest, ties to even).
 // Overflow gives an infinity of the difference's sign; a NaN stays a NaN (made quiet).
@@ -15,8 +13,6 @@ float linear_step(float x);
 // bits, then to single precision. It serves where `long double` is not the x87 extended format.
 float linear_step_exact_integer(float x);
 
-#if LDBL_MANT_DIG == 64
-#define HAVE_EXTENDED_LONG_DOUBLE 1
-// The same step in the x87 extended format (`long double` with a 64-bit significand).
+// The same step in the x87 extended format (`long double` with a 64-bit significand). Built only
+// where `long double` is that format; the build then defines HAVE_EXTENDED_LONG_DOUBLE.
 float linear_step_extended(float x);
-#endif

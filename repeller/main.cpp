@@ -1,6 +1,6 @@
 #include "floating_point_environment.h"
-#include "run_iteration_dialogue.h"
 #include "linear_step.h"
+#include "run_iteration_dialogue.h"
 
 int main()
 {

@@ -1,6 +1,5 @@
 #include "linear_step.h"
 
-#ifdef HAVE_EXTENDED_LONG_DOUBLE
 float linear_step_extended(float x)
 {
     // Both constants are exact in single precision. They stand here, not at file scope, because
@@ -14,14 +13,4 @@ float linear_step_extended(float x)
     const long double product = static_cast<long double>(x) * static_cast<long double>(eleven);
     const long double difference = product - static_cast<long double>(two);
     return static_cast<float>(difference);
-}
-#endif
-
-float linear_step(float x)
-{
-#ifdef HAVE_EXTENDED_LONG_DOUBLE
-    return linear_step_extended(x);
-#else
-    return linear_step_exact_integer(x);
-#endif
 }
