@@ -4,13 +4,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "case_table.h"
@@ -28,7 +31,16 @@ struct finished_run {
     int status;  // the raw wait status
 };
 
-enum class destination { pipe, file, null_device, pipe_closed_early };
+enum class destination {
+    pipe,
+    file,
+    null_device,
+    pipe_closed_early,
+    pipe_non_blocking_slow_reader,  // the pipe in O_NONBLOCK mode, read 4 KiB at a time
+    file_of_limited_size,           // a file under a size limit of 4096 bytes (ulimit -f)
+};
+
+constexpr rlim_t file_size_limit = 4096;
 
 // Runs the attractor with `input`, its standard output going to `where`. With a pipe closed
 // early the reader takes one line's worth of bytes and closes its end.
@@ -47,10 +59,20 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
         if (ignore_sigpipe) {
             static_cast<void>(std::signal(SIGPIPE, SIG_IGN));  // kept across exec
         }
+        if (where == destination::pipe_non_blocking_slow_reader) {
+            fcntl(output_pipe[1], F_SETFL, O_NONBLOCK);
+        }
+        if (where == destination::file_of_limited_size) {
+            const rlimit limit{file_size_limit, file_size_limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         dup2(input_pipe[0], 0);
-        const bool to_pipe = where == destination::pipe || where == destination::pipe_closed_early;
-        dup2(to_pipe ? output_pipe[1] : (where == destination::file ? fileno(file) : null_device),
-             1);
+        const bool to_pipe = where == destination::pipe ||
+                             where == destination::pipe_closed_early ||
+                             where == destination::pipe_non_blocking_slow_reader;
+        const bool to_file =
+            where == destination::file || where == destination::file_of_limited_size;
+        dup2(to_pipe ? output_pipe[1] : (to_file ? fileno(file) : null_device), 1);
         dup2(fileno(errors), 2);
         close(input_pipe[1]);
         close(output_pipe[0]);
@@ -67,6 +89,11 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
     std::vector<char> chunk(1 << 16);
     if (where == destination::pipe_closed_early) {
         EXPECT_GT(read(output_pipe[0], chunk.data(), 10), 0);
+    } else if (where == destination::pipe_non_blocking_slow_reader) {
+        for (ssize_t got; (got = read(output_pipe[0], chunk.data(), 4096)) > 0;) {
+            run.output.append(chunk.data(), static_cast<std::size_t>(got));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
     } else {
         for (ssize_t got; (got = read(output_pipe[0], chunk.data(), chunk.size())) > 0;) {
             run.output.append(chunk.data(), static_cast<std::size_t>(got));
@@ -86,7 +113,7 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
     };
     run.errors = contents(errors);
     const std::string written = contents(file);
-    if (where == destination::file) {
+    if (where == destination::file || where == destination::file_of_limited_size) {
         run.output = written;
     }
     return run;
@@ -168,6 +195,34 @@ TEST(pipe_output, with_sigpipe_ignored_the_reason_is_reported)
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_EQ(run.errors,
               "Fehler beim Schreiben der Ausgabe: der Empfaenger hat die Verbindung geschlossen\n");
+}
+
+// A pipe some other program left in non-blocking mode only makes the writer wait, as a blocking
+// pipe would; every byte arrives.
+TEST(pipe_output, a_non_blocking_pipe_to_a_slow_reader_gets_every_byte)
+{
+    const std::string input = "1\n100000\n";
+    const finished_run slow =
+        run_attractor(input, destination::pipe_non_blocking_slow_reader, false);
+    const finished_run plain = run_attractor(input, destination::file, false);
+    EXPECT_TRUE(WIFEXITED(slow.status) && WEXITSTATUS(slow.status) == 0) << slow.errors;
+    EXPECT_EQ(slow.errors, "");
+    EXPECT_EQ(slow.output.size(), plain.output.size());
+    EXPECT_TRUE(slow.output == plain.output) << "the bytes differ";
+}
+
+// Beyond the file size limit the write fails with EFBIG instead of the process ending by
+// SIGXFSZ: the reason is reported, and the file holds a true prefix of the output.
+TEST(pipe_output, a_file_size_limit_is_reported_as_a_write_error)
+{
+    const std::string input = "1\n100000\n";
+    const finished_run limited = run_attractor(input, destination::file_of_limited_size, false);
+    const finished_run plain = run_attractor(input, destination::file, false);
+    ASSERT_TRUE(WIFEXITED(limited.status)) << "ended by signal " << WTERMSIG(limited.status);
+    EXPECT_EQ(WEXITSTATUS(limited.status), 1);
+    EXPECT_EQ(limited.errors, "Fehler beim Schreiben der Ausgabe: die Datei wuerde zu gross\n");
+    EXPECT_EQ(limited.output.size(), file_size_limit);
+    EXPECT_EQ(limited.output, plain.output.substr(0, limited.output.size()));
 }
 
 }  // namespace
