@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "spawn_program.h"
 
 namespace {
 
@@ -43,12 +44,8 @@ void type(int terminal, const std::string& keys)
 TEST(closing_pause_at_a_terminal, waits_for_return_after_the_results)
 {
     int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
-        _exit(127);
-    }
 
     std::string screen;
     ASSERT_TRUE(read_until(terminal, screen, "abschliessen \r\n")) << screen;  // before any input
@@ -76,17 +73,14 @@ TEST(closing_pause_at_a_terminal, ends_the_line_of_an_output_file)
     const std::filesystem::path output_path =
         std::filesystem::temp_directory_path() /
         ("closing_pause_output_" + std::to_string(getpid()) + ".txt");
+    // Typed at the terminal, written to a file: attractor > file
+    const int output_file =
+        open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(output_file, 0);
     int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {-1, output_file});
     ASSERT_GE(child, 0);
-    if (child == 0) {  // typed at the terminal, written to a file: attractor > file
-        const int file = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
-            _exit(126);
-        }
-        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    close(output_file);
 
     type(terminal, "1\n2\n\n");
     int status = 0;

@@ -3,13 +3,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "spawn_program.h"
 
 namespace {
 
@@ -21,29 +22,20 @@ struct counted_output {
 
 counted_output count_output(const char* program, const std::string& input)
 {
-    int input_pipe[2];
-    int output_pipe[2];
-    EXPECT_EQ(pipe(input_pipe), 0);
-    EXPECT_EQ(pipe(output_pipe), 0);
-    fcntl(output_pipe[0], F_SETPIPE_SZ, 1 << 20);  // fewer switches between the two processes
+    const pipe_ends input_pipe = make_pipe();
+    const pipe_ends output_pipe = make_pipe();
+    fcntl(output_pipe.read_end, F_SETPIPE_SZ, 1 << 20);  // fewer switches between the processes
 
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(input_pipe[0], 0);
-        dup2(output_pipe[1], 1);
-        close(input_pipe[1]);
-        close(output_pipe[0]);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(input_pipe[0]);
-    close(output_pipe[1]);
-    EXPECT_EQ(write(input_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    close(input_pipe[1]);
+    const pid_t child = spawn_program(program, {input_pipe.read_end, output_pipe.write_end});
+    close(input_pipe.read_end);
+    close(output_pipe.write_end);
+    EXPECT_EQ(write(input_pipe.write_end, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    close(input_pipe.write_end);
 
     counted_output counted;
     std::vector<char> chunk(1 << 20);
-    for (ssize_t got; (got = read(output_pipe[0], chunk.data(), chunk.size())) > 0;) {
+    for (ssize_t got; (got = read(output_pipe.read_end, chunk.data(), chunk.size())) > 0;) {
         const auto end = chunk.begin() + got;
         counted.line_breaks += static_cast<std::uint64_t>(std::count(chunk.begin(), end, '\n'));
         counted.last_bytes.append(chunk.data(), static_cast<std::size_t>(got));
@@ -51,10 +43,8 @@ counted_output count_output(const char* program, const std::string& input)
             counted.last_bytes.erase(0, counted.last_bytes.size() - 200);
         }
     }
-    close(output_pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    counted.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(output_pipe.read_end);
+    counted.exit_status = exit_status_of(wait_status_of(child));
     return counted;
 }
 

@@ -18,8 +18,8 @@
 
 #include "case_table.h"
 #include "cosine_step.h"
-#include "period_finder.h"
 #include "repeating_tail.h"
+#include "spawn_program.h"
 
 namespace {
 
@@ -42,65 +42,65 @@ enum class destination {
 
 constexpr rlim_t file_size_limit = 4096;
 
+void ignore_sigpipe()
+{
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));  // kept across exec
+}
+
+void limit_file_size()
+{
+    const rlimit limit{file_size_limit, file_size_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // Runs the attractor with `input`, its standard output going to `where`. With a pipe closed
 // early the reader takes one line's worth of bytes and closes its end.
-finished_run run_attractor(const std::string& input, destination where, bool ignore_sigpipe)
+finished_run run_attractor(const std::string& input, destination where, bool ignore_sigpipe_too)
 {
-    int input_pipe[2];
-    int output_pipe[2];
-    EXPECT_EQ(pipe(input_pipe), 0);
-    EXPECT_EQ(pipe(output_pipe), 0);
+    const pipe_ends input_pipe = make_pipe();
+    const pipe_ends output_pipe = make_pipe();
     std::FILE* errors = std::tmpfile();
     std::FILE* file = std::tmpfile();
-    const int null_device = open("/dev/null", O_WRONLY);
+    const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ignore_sigpipe) {
-            static_cast<void>(std::signal(SIGPIPE, SIG_IGN));  // kept across exec
-        }
-        if (where == destination::pipe_non_blocking_slow_reader) {
-            fcntl(output_pipe[1], F_SETFL, O_NONBLOCK);
-        }
-        if (where == destination::file_of_limited_size) {
-            const rlimit limit{file_size_limit, file_size_limit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        dup2(input_pipe[0], 0);
-        const bool to_pipe = where == destination::pipe ||
-                             where == destination::pipe_closed_early ||
-                             where == destination::pipe_non_blocking_slow_reader;
-        const bool to_file =
-            where == destination::file || where == destination::file_of_limited_size;
-        dup2(to_pipe ? output_pipe[1] : (to_file ? fileno(file) : null_device), 1);
-        dup2(fileno(errors), 2);
-        close(input_pipe[1]);
-        close(output_pipe[0]);
-        execl(ATTRACTOR_PATH, ATTRACTOR_PATH, static_cast<char*>(nullptr));
-        _exit(127);
+    if (where == destination::pipe_non_blocking_slow_reader) {
+        fcntl(output_pipe.write_end, F_SETFL, O_NONBLOCK);
     }
-    close(input_pipe[0]);
-    close(output_pipe[1]);
+    const bool to_pipe = where == destination::pipe || where == destination::pipe_closed_early ||
+                         where == destination::pipe_non_blocking_slow_reader;
+    const bool to_file = where == destination::file || where == destination::file_of_limited_size;
+    const int output = to_pipe ? output_pipe.write_end : (to_file ? fileno(file) : null_device);
+    child_preparation prepare = nullptr;
+    if (where == destination::file_of_limited_size) {
+        prepare = limit_file_size;
+    } else if (ignore_sigpipe_too) {
+        prepare = ignore_sigpipe;
+    }
+    const pid_t child =
+        spawn_program(ATTRACTOR_PATH, {input_pipe.read_end, output, fileno(errors)}, prepare);
+    close(input_pipe.read_end);
+    close(output_pipe.write_end);
     close(null_device);
-    EXPECT_EQ(write(input_pipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    close(input_pipe[1]);
+    EXPECT_EQ(write(input_pipe.write_end, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    close(input_pipe.write_end);
 
     finished_run run{{}, {}, 0};
     std::vector<char> chunk(1 << 16);
     if (where == destination::pipe_closed_early) {
-        EXPECT_GT(read(output_pipe[0], chunk.data(), 10), 0);
+        EXPECT_GT(read(output_pipe.read_end, chunk.data(), 10), 0);
     } else if (where == destination::pipe_non_blocking_slow_reader) {
-        for (ssize_t got; (got = read(output_pipe[0], chunk.data(), 4096)) > 0;) {
+        for (ssize_t got; (got = read(output_pipe.read_end, chunk.data(), 4096)) > 0;) {
             run.output.append(chunk.data(), static_cast<std::size_t>(got));
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     } else {
-        for (ssize_t got; (got = read(output_pipe[0], chunk.data(), chunk.size())) > 0;) {
+        for (ssize_t got; (got = read(output_pipe.read_end, chunk.data(), chunk.size())) > 0;) {
             run.output.append(chunk.data(), static_cast<std::size_t>(got));
         }
     }
-    close(output_pipe[0]);
-    waitpid(child, &run.status, 0);
+    close(output_pipe.read_end);
+    run.status = wait_status_of(child);
 
     const auto contents = [&chunk](std::FILE* stream) {
         std::string text;
@@ -119,22 +119,9 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
     return run;
 }
 
-// Where the cosine run from 1 starts writing from blocks: after the step at which its period is
-// found; and how many lines a block holds of its two lines "0.739085 \n" of 10 bytes each.
-std::int64_t lines_before_the_repeating_tail()
-{
-    period_finder finder = start_finding_period(1.0F);
-    float current = 1.0F;
-    for (std::int64_t step = 1;; ++step) {
-        current = cosine_step(current);
-        if (period_after(finder, current) != 0) {
-            return step;
-        }
-    }
-}
-
-constexpr std::int64_t cycle_bytes = 20;
-constexpr auto lines_per_block = static_cast<std::int64_t>(tail_block_capacity / cycle_bytes * 2);
+// Where the cosine run from 1 starts writing from blocks, and how many lines a block holds.
+const repeating_tail cosine_tail = repeating_tail_of(cosine_step, 1.0F);
+const std::int64_t lines_per_block = cosine_tail.lines_per_block;
 
 struct boundary_case {
     const char* why;
@@ -145,8 +132,7 @@ class pipe_output : public testing::TestWithParam<boundary_case> {};
 
 TEST_P(pipe_output, gives_the_bytes_of_a_file_and_ends_well_into_dev_null)
 {
-    const std::int64_t count =
-        lines_before_the_repeating_tail() + GetParam().lines_after_tail_start;
+    const std::int64_t count = cosine_tail.lines_before + GetParam().lines_after_tail_start;
     const std::string input = "1\n" + std::to_string(count) + "\n";
     const finished_run through_pipe = run_attractor(input, destination::pipe, false);
     const finished_run into_file = run_attractor(input, destination::file, false);

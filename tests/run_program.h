@@ -1,6 +1,7 @@
 // Runs a built program as a user would: given bytes on standard input, its standard output and
-// standard error captured, its exit status returned. Works through the platform's command
-// interpreter, so that the same cases run on every platform, under an emulator too.
+// standard error captured, its exit status returned. On POSIX systems the program is spawned
+// (spawn_program.h), under wine and node through the command interpreter, so that the same cases
+// run on every platform, under an emulator too.
 #pragma once
 
 #include <string>
