@@ -1,7 +1,8 @@
 #pragma once
 
-// One step of x = cos(x): the double-precision cosine of x, rounded to single precision.
-// An infinity of either sign gives a quiet NaN with its sign bit clear; a NaN is returned as it is.
+// The attractor's step, (float) cos((double) x): the float widened exactly, its cosine rounded
+// once to double and that double once more to float. An infinity of either sign gives a quiet
+// NaN with its sign bit clear; a NaN comes back unchanged.
 float cosine_step(float x);
 
 // The step's value for a finite x, chosen for the platform: the C library's cosine where it is

@@ -1,5 +1,5 @@
-// The console dialogue shared by both programs: title, the two prompts, the reading of the start
-// value and the count, one result line per step, and the closing pause.
+// Everything either program does from its start to its exit, given its title and its step:
+// it asks for the two numbers, writes one line per step and holds the pause at the end.
 #pragma once
 
 #include <cstdio>
