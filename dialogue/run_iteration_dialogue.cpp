@@ -7,6 +7,7 @@
 #include "closing_pause.h"
 #include "error_reason.h"
 #include "input_error_message.h"
+#include "io_calls.h"
 #include "output_buffer.h"
 #include "read_count.h"
 #include "read_start_value.h"

@@ -46,7 +46,3 @@ struct system_calls {
 
 // The platform's own system calls.
 const system_calls& platform_system_calls();
-
-// Lets a write beyond the file size limit (ulimit -f) fail with EFBIG, reported like any other
-// write error, instead of ending the process by SIGXFSZ.
-void let_oversized_writes_fail();

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "pipe_calls.h"
-#include "stream_character.h"
-#include "system_calls.h"
-
-namespace {
+#include "io_calls.h"
 
 long write_some(int file_descriptor, const char* data, std::size_t size)
 {
@@ -17,24 +13,14 @@ long write_some(int file_descriptor, const char* data, std::size_t size)
 }
 
 // The C runtime's descriptors always block: there is nothing to wait for.
-bool cannot_wait_to_read(std::FILE* /*input*/)
+bool wait_until_readable(std::FILE* /*input*/)
 {
     return false;
 }
 
-bool cannot_wait_to_write(int /*file_descriptor*/)
+bool wait_until_writable(int /*file_descriptor*/)
 {
     return false;
-}
-
-}  // namespace
-
-const system_calls& platform_system_calls()
-{
-    static constexpr system_calls calls{
-        write_some,    stream_character, cannot_wait_to_read,   cannot_wait_to_write, splice_some,
-        lasting_pages, pipe_capacity,    largest_pipe_capacity, set_pipe_capacity};
-    return calls;
 }
 
 void let_oversized_writes_fail() {}

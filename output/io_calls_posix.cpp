@@ -6,17 +6,9 @@
 #include <climits>
 #include <csignal>
 
-#include "pipe_calls.h"
-#include "stream_character.h"
-#include "system_calls.h"
+#include "io_calls.h"
 
 namespace {
-
-long write_some(int file_descriptor, const char* data, std::size_t size)
-{
-    const auto chunk = std::min<std::size_t>(size, SSIZE_MAX);
-    return static_cast<long>(write(file_descriptor, data, chunk));
-}
 
 bool wait_for(int file_descriptor, short events)
 {
@@ -28,6 +20,14 @@ bool wait_for(int file_descriptor, short events)
     return ready > 0;
 }
 
+}  // namespace
+
+long write_some(int file_descriptor, const char* data, std::size_t size)
+{
+    const auto chunk = std::min<std::size_t>(size, SSIZE_MAX);
+    return static_cast<long>(write(file_descriptor, data, chunk));
+}
+
 bool wait_until_readable(std::FILE* input)
 {
     return wait_for(fileno(input), POLLIN);
@@ -36,16 +36,6 @@ bool wait_until_readable(std::FILE* input)
 bool wait_until_writable(int file_descriptor)
 {
     return wait_for(file_descriptor, POLLOUT);
-}
-
-}  // namespace
-
-const system_calls& platform_system_calls()
-{
-    static constexpr system_calls calls{
-        write_some,    stream_character, wait_until_readable,   wait_until_writable, splice_some,
-        lasting_pages, pipe_capacity,    largest_pipe_capacity, set_pipe_capacity};
-    return calls;
 }
 
 void let_oversized_writes_fail()

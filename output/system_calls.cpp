@@ -1,0 +1,13 @@
+#include "system_calls.h"
+
+#include "io_calls.h"
+#include "pipe_calls.h"
+#include "stream_character.h"
+
+const system_calls& platform_system_calls()
+{
+    static constexpr system_calls calls{
+        write_some,    stream_character, wait_until_readable,   wait_until_writable, splice_some,
+        lasting_pages, pipe_capacity,    largest_pipe_capacity, set_pipe_capacity};
+    return calls;
+}
