@@ -21,7 +21,7 @@
 // to a midpoint between two doubles than the error. bench/cosine_margin.cpp measures the distance
 // over all positive floats (the cosine is even): the closest approach is 2^-85.1, at
 // x = 645.59729 (bits 0x4421663a), 38 bits away from the error bound; the smallest |cos x| is
-// 2^-30.0, at x = 7.72917892e28 (bits 0x6f79be45).
+// 2^-29.2, at x = 7.72917892e28 (bits 0x6f79be45). The tool ran 10 minutes on two cores.
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "case_table.h"
 #include "cosine_step.h"
+#include "exact_cosine.h"
 #include "float_bits.h"
 #include "linear_step.h"
 
@@ -99,6 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Below 2^19 every C library's cosine, MinGW-w64's included, is accurate: the exact arithmetic
 // must agree with it on every exponent and on random significands.
+// The floats whose cosine lies closest to a midpoint between two doubles, as bench/cosine_margin
+// found them over all floats (the closest 2^-85.1 away): only here does rounding to double need
+// nearly all the accuracy the cosine of our own claims, and the float results alone would not
+// show a loss of it. Expected: the GNU C library's cos, correctly rounded, written as hexadecimal
+// floating-point literals.
+TEST(cosine_by_exact_arithmetic, rounds_the_closest_cases_to_the_right_double)
+{
+    const std::pair<std::uint32_t, double> closest[] = {
+        {0x4421663aU, -0x1.25d197e55bf13p-22}, {0x50a3e87fU, -0x1.149dafd6b8987p-29},
+        {0x3f20ea0cU, 0x1.9e2400180659ep-1},   {0x4942008eU, -0x1.6719b70c17b85p-19},
+        {0x6f79be45U, -0x1.bbdd52a58eafbp-30}, {0x4e13d4a5U, -0x1.8982a036335f3p-26},
+        {0x7c5fbb9bU, 0x1.14e47a41f55a8p-12},  {0x4990b6b1U, -0x1.fe398019eb80cp-21},
+        {0x47236e29U, -0x1.0a27f99714d78p-17}, {0x3fc91e7aU, -0x1.d3ebbace5bb5ap-12},
+    };
+    for (const auto& [bits, expected] : closest) {
+        const fixed_point_cosine cosine = cosine_in_fixed_point(float_from_bits(bits));
+        const significand_64 rounded = cosine_rounded_to_double(cosine);
+        const double magnitude =
+            std::ldexp(static_cast<double>(rounded.significand), rounded.exponent);
+        EXPECT_EQ(cosine.negative ? -magnitude : magnitude, expected) << std::hex << bits;
+    }
+}
+
 TEST(cosine_by_exact_arithmetic, agrees_with_the_library_on_moderate_arguments)
 {
     std::mt19937 random(20261215);
