@@ -95,4 +95,38 @@ TEST(closing_pause_at_a_terminal, ends_the_line_of_an_output_file)
     EXPECT_TRUE(output.ends_with("0.857553 \nZum Beenden RETURN-Taste druecken . . .\n")) << output;
 }
 
+// A terminal another program left in non-blocking mode (standard input, output and errors share
+// it): the program waits for the typed numbers and for room on the terminal, writes every line
+// and waits for the pause's RETURN.
+void make_terminal_non_blocking()
+{
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+}
+
+TEST(closing_pause_at_a_terminal, a_non_blocking_terminal_gets_every_line)
+{
+    int terminal = -1;
+    const pid_t child =
+        spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {}, make_terminal_non_blocking);
+    ASSERT_GE(child, 0);
+    std::string screen;
+    ASSERT_TRUE(read_until(terminal, screen, "abschliessen \r\n")) << screen;
+    usleep(100000);  // the program finds no input yet
+    type(terminal, "1\n");
+    ASSERT_TRUE(read_until(terminal, screen, "ANzahl")) << screen;
+    type(terminal, "100000\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    type(terminal, "\n");
+    const int status = wait_status_of(child);
+    close(terminal);
+    EXPECT_EQ(exit_status_of(status), 0);
+    std::size_t result_lines = 0;
+    for (std::size_t at = screen.find(" \r\n"); at != std::string::npos;
+         at = screen.find(" \r\n", at + 1)) {
+        ++result_lines;
+    }
+    EXPECT_EQ(result_lines, 100000U + 2) << "the prompts and every result line";
+    EXPECT_EQ(screen.find("Fehler"), std::string::npos) << "no error reported";
+}
+
 }  // namespace

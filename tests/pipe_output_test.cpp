@@ -211,4 +211,27 @@ TEST(pipe_output, a_file_size_limit_is_reported_as_a_write_error)
     EXPECT_EQ(limited.output, plain.output.substr(0, limited.output.size()));
 }
 
+// Programs run one after the other on one input file, as in (attractor; repeller) < file: each
+// leaves the file's offset after what it consumed, so the next finds its own lines.
+TEST(pipe_output, programs_in_turn_on_one_input_file_each_read_their_own_lines)
+{
+    std::FILE* input = std::tmpfile();
+    const std::string lines = "1\n2\n\n0.5\n3\n\n";
+    std::fwrite(lines.data(), 1, lines.size(), input);
+    std::fflush(input);
+    lseek(fileno(input), 0, SEEK_SET);
+    std::FILE* output = std::tmpfile();
+    for (const char* program : {ATTRACTOR_PATH, REPELLER_PATH}) {
+        const pid_t child = spawn_program(program, {fileno(input), fileno(output), -1});
+        EXPECT_EQ(exit_status_of(wait_status_of(child)), 0) << program;
+    }
+    std::string text(4096, '\0');
+    text.resize(static_cast<std::size_t>(pread(fileno(output), text.data(), text.size(), 0)));
+    std::fclose(input);
+    std::fclose(output);
+    EXPECT_NE(text.find("0.540302 \n0.857553 \nZum Beenden"), std::string::npos) << text;
+    EXPECT_NE(text.find("3.500000 \n36.500000 \n399.500000 \nZum Beenden"), std::string::npos)
+        << text;
+}
+
 }  // namespace

@@ -65,11 +65,12 @@ pid_t spawn_program(const std::string& program, program_streams streams, child_p
     return child;
 }
 
-pid_t spawn_program_at_terminal(const std::string& program, int& terminal, program_streams streams)
+pid_t spawn_program_at_terminal(const std::string& program, int& terminal, program_streams streams,
+                                child_preparation prepare)
 {
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (child == 0) {
-        become_program(program, streams, nullptr);
+        become_program(program, streams, prepare);
     }
     return child;
 }

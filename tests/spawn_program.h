@@ -32,7 +32,7 @@ pid_t spawn_program(const std::string& program, program_streams streams,
 // Starts `program` with a new pseudo-terminal as its controlling terminal and standard streams
 // (but those given in `streams`); `terminal` receives the terminal's master side.
 pid_t spawn_program_at_terminal(const std::string& program, int& terminal,
-                                program_streams streams = {});
+                                program_streams streams = {}, child_preparation prepare = nullptr);
 
 // Waits for the child to end; returns its raw wait status.
 int wait_status_of(pid_t child);
