@@ -49,8 +49,8 @@ std::uint64_t splice_tail_block(const system_calls& calls, int file_descriptor,
     std::memcpy(pages, block.data(), block.size());
     grow_pipe(calls, file_descriptor, capacity, block.size());
 
-    // Invariant: `done` bytes of the repeated block went through, so the next byte is the block's
-    // byte at done % size. A partial transfer resumes there, like a partial write.
+    // Invariant: `done` bytes of the tail block, repeated, went through, so the next byte is the
+    // block's byte at done % size. A partial transfer resumes there, like a partial write.
     const std::uint64_t total = times * block.size();
     std::uint64_t done = 0;
     while (done < total) {

@@ -1,6 +1,7 @@
 // Every one of the 2^32 single-precision inputs: the cosine in exact arithmetic gives the same
-// float as the C library's double cosine rounded to float. Built where that library's cosine is
-// correctly rounded (glibc), so that this proves the exact arithmetic, which other platforms use.
+// float as the C library's double cosine rounded to float. Run where that library's cosine is
+// correctly rounded (glibc): agreement on every float shows that the exact arithmetic, which
+// other platforms use, gives glibc's results everywhere.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The largest count: exactly 2147483647 result lines, then the pause. About 21.5 GB pass through
-// a pipe, which the repeated blocks make possible in seconds.
+// a pipe, which the repeating tail, handed over block by block, makes possible in seconds.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -143,8 +143,8 @@ struct run_case {
     bool around_block_boundaries = false;  // and the counts at each start's block boundaries
 };
 
-// The counts whose repeated lines end one short of a whole block, at it and one beyond it, after
-// one block and after two.
+// The counts whose repeating tail ends one line short of a whole tail block, at it and one beyond
+// it, after one block and after two.
 std::vector<std::int32_t> block_boundary_counts(step_function step, float start)
 {
     const repeating_tail tail = repeating_tail_of(step, start);
@@ -158,9 +158,9 @@ std::vector<std::int32_t> block_boundary_counts(step_function step, float start)
     return counts;
 }
 
-class repeated_tail : public testing::TestWithParam<run_case> {};
+class repeating_tail_run : public testing::TestWithParam<run_case> {};
 
-TEST_P(repeated_tail, writes_the_same_bytes_as_the_plain_loop)
+TEST_P(repeating_tail_run, writes_the_same_bytes_as_the_plain_loop)
 {
     const run_case& given = GetParam();
     for (const float start : given.starts) {
@@ -183,7 +183,7 @@ const float infinity = std::numeric_limits<float>::infinity();
 const float nan = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
-    steps, repeated_tail,
+    steps, repeating_tail_run,
     testing::Values(
         run_case{"cosine",
                  cosine_step,
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         run_case{"cosine_large_counts", cosine_step, {1.0F}, 0, {1000003, 2147483}}),
     case_table::row_name);
 
-// The repeating tail costs its bytes, not its steps: up to the longest repeated period the step
+// The repeating tail costs its bytes, not its steps: up to the longest tail period the step
 // runs a few times the period, beyond it once per line.
 std::int64_t step_calls = 0;
 
@@ -223,7 +223,7 @@ float counted_cycle_of(float x)
     return cycle_of<length>(x);
 }
 
-TEST(repeated_tail, takes_no_step_per_line_up_to_the_longest_period)
+TEST(repeating_tail_run, takes_no_step_per_line_up_to_the_longest_period)
 {
     constexpr std::int32_t count = 1000000;
     const std::pair<step_function, bool> cases[] = {
