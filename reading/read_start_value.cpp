@@ -54,34 +54,24 @@ start_value_reading failed_word(const lookahead_reader& reader)
     return outcome(reader, read_status::no_number, 0.0F, ended_by_white_space);
 }
 
-// "inf" or "infinity", the "i" looked at.
-start_value_reading read_infinity(lookahead_reader& reader, bool negative)
+// A named value, its first letter looked at: `word`, and where `longer` is not empty, optionally
+// the rest of the longer name ("inf", then "inity" of "infinity"). A NaN is a quiet one with the
+// sign written.
+start_value_reading read_named_value(lookahead_reader& reader, std::string_view word,
+                                     std::string_view longer, float value)
 {
     take(reader);
-    if (!take_rest_of_word(reader, "inf")) {
+    if (!take_rest_of_word(reader, word)) {
         return failed_word(reader);
     }
-    if (lower_case(reader.character) == 'i') {
+    if (!longer.empty() && lower_case(reader.character) == longer.front()) {
         take(reader);
-        if (!take_rest_of_word(reader, "inity")) {
+        if (!take_rest_of_word(reader, longer)) {
             return failed_word(reader);
         }
     }
     give_back(reader);
-    const float infinity = std::numeric_limits<float>::infinity();
-    return outcome(reader, read_status::converted, negative ? -infinity : infinity);
-}
-
-// "nan", the "n" looked at: a quiet NaN with the sign written.
-start_value_reading read_not_a_number(lookahead_reader& reader, bool negative)
-{
-    take(reader);
-    if (!take_rest_of_word(reader, "nan")) {
-        return failed_word(reader);
-    }
-    give_back(reader);
-    const float not_a_number = std::numeric_limits<float>::quiet_NaN();
-    return outcome(reader, read_status::converted, negative ? -not_a_number : not_a_number);
+    return outcome(reader, read_status::converted, value);
 }
 
 // The digits of the significand with at most one point, the first of them looked at;
@@ -173,11 +163,13 @@ start_value_reading read_start_value(const system_calls& calls, std::FILE* input
             return outcome(reader, read_status::no_number, 0.0F);
         }
     }
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float not_a_number = std::numeric_limits<float>::quiet_NaN();
     switch (lower_case(reader.character)) {
         case 'i':
-            return read_infinity(reader, negative);
+            return read_named_value(reader, "inf", "inity", negative ? -infinity : infinity);
         case 'n':
-            return read_not_a_number(reader, negative);
+            return read_named_value(reader, "nan", "", negative ? -not_a_number : not_a_number);
         default:
             return read_numeral(reader, negative, sign_length);
     }
