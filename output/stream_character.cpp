@@ -18,3 +18,8 @@ int stream_character(std::FILE* input)
     errno = reason;
     return EOF;
 }
+
+void unread_stream_character(std::FILE* input, int character)
+{
+    static_cast<void>(std::ungetc(character, input));
+}

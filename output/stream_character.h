@@ -6,3 +6,6 @@
 // reads it: EOF with errno 0 at the end of input, with the reason after a failed read, whose
 // error indicator it clears so that the read can be retried.
 int stream_character(std::FILE* input);
+
+// Gives the character back to the stream with ungetc, as system_calls::unread_character does.
+void unread_stream_character(std::FILE* input, int character);

@@ -19,6 +19,10 @@ struct system_calls {
     // otherwise; the stream's error indicator is cleared, so a failed read can be retried.
     int (*read_character)(std::FILE* input);
 
+    // Gives the character just read back to the input, to be read again next (ungetc: always
+    // possible for one character after a read).
+    void (*unread_character)(std::FILE* input, int character);
+
     // Wait until the stream has input, or the descriptor takes output, without blocking; false
     // when the platform cannot wait or the wait failed (errno tells why).
     bool (*wait_until_readable)(std::FILE* input);

@@ -55,6 +55,6 @@ void take(lookahead_reader& reader)
 void give_back(const lookahead_reader& reader)
 {
     if (reader.character != EOF) {
-        static_cast<void>(std::ungetc(reader.character, reader.input));
+        reader.calls->unread_character(reader.input, reader.character);
     }
 }

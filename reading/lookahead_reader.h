@@ -30,6 +30,6 @@ void skip_white_space(lookahead_reader& reader);
 // Takes the character looked at into the item, recording it, and looks at the next one.
 void take(lookahead_reader& reader);
 
-// Gives the character looked at back to the stream, which can always take one back after a
-// read (C11 7.21.7.10); at the end of input there is nothing to give back.
+// Gives the character looked at back to the input, which can always take one back after a
+// read (C11 7.21.7.10 for a stream); at the end of input there is nothing to give back.
 void give_back(const lookahead_reader& reader);

@@ -10,13 +10,13 @@ std::string rest_of_item(const system_calls& calls, std::FILE* input, std::size_
     for (int character = next_input_character(calls, input, error_number); character != EOF;
          character = next_input_character(calls, input, error_number)) {
         if (is_white_space(character)) {
-            static_cast<void>(std::ungetc(character, input));  // always possible after a read
+            calls.unread_character(input, character);  // always possible after a read
             break;
         }
         if (rest.size() == limit) {
             rest += "...";
             // The rest of the item is not shown; the pause discards it with its line.
-            static_cast<void>(std::ungetc(character, input));
+            calls.unread_character(input, character);
             break;
         }
         rest.push_back(static_cast<char>(character));

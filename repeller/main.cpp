@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "floating_point_environment.h"
 #include "linear_step.h"
 #include "run_iteration_dialogue.h"
@@ -5,5 +7,6 @@
 int main()
 {
     configure_floating_point();  // the step's precondition: the x87 unit at its full precision
-    return run_iteration_dialogue("abstossender Fixpunkt x = 11 x - 2", linear_step);
+    // As in the attractor's main: std::exit, which in the web page also ends the program there.
+    std::exit(run_iteration_dialogue("abstossender Fixpunkt x = 11 x - 2", linear_step));
 }

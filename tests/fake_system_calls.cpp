@@ -100,14 +100,17 @@ fake_system& fake()
 const system_calls& fake_system_calls()
 {
     state = fake_system{};
-    static constexpr system_calls calls{fake_write,
-                                        fake_read,
-                                        fake_wait_to_read,
-                                        fake_wait_to_write,
-                                        fake_splice,
-                                        fake_lasting_pages,
-                                        fake_pipe_capacity,
-                                        fake_largest_pipe_capacity,
-                                        fake_set_pipe_capacity};
+    static constexpr system_calls calls{
+        .write_some = fake_write,
+        .read_character = fake_read,
+        .unread_character = unread_stream_character,
+        .wait_until_readable = fake_wait_to_read,
+        .wait_until_writable = fake_wait_to_write,
+        .splice_some = fake_splice,
+        .lasting_pages = fake_lasting_pages,
+        .pipe_capacity = fake_pipe_capacity,
+        .largest_pipe_capacity = fake_largest_pipe_capacity,
+        .set_pipe_capacity = fake_set_pipe_capacity,
+    };
     return calls;
 }

@@ -1,0 +1,112 @@
+#include <emscripten.h>
+
+#include <cerrno>
+
+#include "io_calls.h"
+#include "system_calls.h"
+
+// The programs in a web page: what they write goes to the page's console, what they read comes
+// from the lines typed there, and the repeating tail goes to the page by reference, one call per
+// tail block, as it goes to a pipe on Linux. The page (index.html) supplies the Module functions
+// called here.
+
+namespace {
+
+// clang-format off: JavaScript, which clang-format would split (=== into == =)
+// NOLINTBEGIN: the macros define JavaScript functions
+EM_JS(void, page_write, (int file_descriptor, const char* data, int size),
+      { Module.page_write(file_descriptor, HEAPU8.subarray(data, data + size)); });
+
+EM_ASYNC_JS(int, page_next_character, (), { return await Module.page_next_character(); });
+
+EM_JS(void, page_unread_character, (int character), { Module.page_unread_character(character); });
+
+EM_JS(void, page_repeat_block, (const char* data, int size),
+      { Module.page_repeat_block(data, HEAPU8.subarray(data, data + size)); });
+// NOLINTEND
+// clang-format on
+
+// The console takes every byte at once; writes larger than an int are cut into pieces.
+constexpr std::size_t largest_piece = std::size_t{1} << 30U;
+
+long write_to_page(int file_descriptor, const char* data, std::size_t size)
+{
+    const std::size_t piece = size < largest_piece ? size : largest_piece;
+    page_write(file_descriptor, data, static_cast<int>(piece));
+    return static_cast<long>(piece);
+}
+
+// The next byte typed into the page; the program waits (without blocking the page) until the
+// user has sent a line. The page's input never ends.
+int character_from_page(std::FILE* /*input*/)
+{
+    errno = 0;
+    return page_next_character();
+}
+
+void character_back_to_page(std::FILE* /*input*/, int character)
+{
+    page_unread_character(character);
+}
+
+bool cannot_wait_to_read(std::FILE* /*input*/)
+{
+    return false;
+}
+
+bool cannot_wait_to_write(int /*file_descriptor*/)
+{
+    return false;
+}
+
+// The whole block at each call: the page counts its lines and keeps the last of them.
+long repeat_block_on_page(int /*file_descriptor*/, const char* data, std::size_t size)
+{
+    page_repeat_block(data, static_cast<int>(size));
+    return static_cast<long>(size);
+}
+
+// The block stays where it is for the rest of the run, so the page may keep its text by address.
+char* block_pages(std::size_t size)
+{
+    return new char[size];  // NOLINT(cppcoreguidelines-owning-memory): lives as long as the page
+}
+
+// The page takes a block of any size: as a pipe that holds it whole.
+constexpr long page_capacity = 1L << 30U;
+
+long capacity_of_page(int file_descriptor)
+{
+    return file_descriptor == 1 ? page_capacity : -1;
+}
+
+long no_larger_capacity()
+{
+    return page_capacity;
+}
+
+long capacity_unchanged(int /*file_descriptor*/, long /*size*/)
+{
+    return page_capacity;
+}
+
+}  // namespace
+
+const system_calls& platform_system_calls()
+{
+    static constexpr system_calls calls{
+        .write_some = write_to_page,
+        .read_character = character_from_page,
+        .unread_character = character_back_to_page,
+        .wait_until_readable = cannot_wait_to_read,
+        .wait_until_writable = cannot_wait_to_write,
+        .splice_some = repeat_block_on_page,
+        .lasting_pages = block_pages,
+        .pipe_capacity = capacity_of_page,
+        .largest_pipe_capacity = no_larger_capacity,
+        .set_pipe_capacity = capacity_unchanged,
+    };
+    return calls;
+}
+
+void let_oversized_writes_fail() {}
