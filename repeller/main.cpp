@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "floating_point_environment.h"
 #include "linear_step.h"
 #include "run_iteration_dialogue.h"
@@ -7,6 +5,5 @@
 int main()
 {
     configure_floating_point();  // the step's precondition: the x87 unit at its full precision
-    // As in the attractor's main: std::exit, which in the web page also ends the program there.
-    std::exit(run_iteration_dialogue("abstossender Fixpunkt x = 11 x - 2", linear_step));
+    return run_iteration_dialogue("abstossender Fixpunkt x = 11 x - 2", linear_step);
 }
