@@ -10,6 +10,9 @@
 # - every Debian package's copyright file names the MIT licence;
 # - the Windows ZIP holds both programs, LIESMICH.txt and LICENSE.txt (plain ASCII, CR LF), and the
 #   programs, unpacked alone, print the figures under wine;
+# - the web ZIP holds index.html, LIESMICH.txt and LICENSE.txt (plain ASCII, CR LF), and its page,
+#   unpacked alone and opened from disk in headless Chromium, passes the page's browser test
+#   (web/tests/page_test.mjs, against the native programs in build/);
 # - the source tarball holds LICENSE, and builds and tests with the README's two commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -105,6 +108,23 @@ cmp <(tr -d '\r' <"$windows/LICENSE.txt") "$root/LICENSE" || fail "LICENSE.txt i
 for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
+
+echo "web page: ZIP unpacked, the page in headless Chromium"
+(cd "$work" && cmake -E tar xf "$packages/$name-$version-web.zip")
+web=$work/$name-$version-web
+[[ $(LC_ALL=C ls "$web") == $'LICENSE.txt\nLIESMICH.txt\nindex.html' ]] ||
+    fail "the web ZIP holds:" "$(ls "$web")"
+for text in LIESMICH.txt LICENSE.txt; do
+    if LC_ALL=C grep -q '[^[:print:][:space:]]' "$web/$text"; then
+        fail "web $text is not plain ASCII"
+    fi
+    [[ $(grep -c $'\r$' "$web/$text") == $(wc -l <"$web/$text") ]] ||
+        fail "web $text has lines without CR LF"
+done
+cmp <(tr -d '\r' <"$web/LICENSE.txt") "$root/LICENSE" || fail "the web LICENSE.txt is not the licence"
+node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
+    --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" >/dev/null ||
+    fail "the web ZIP's page fails its browser test"
 
 echo "source tarball: the README's two commands"
 tar -xzf "$packages/$name-$version-Source.tar.gz" -C "$work"

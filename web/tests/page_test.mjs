@@ -153,6 +153,24 @@ check(await page.$eval('#line-count', element => element.textContent) === '21474
 const kept = (await console_text(page)).split('\n').length;
 check(kept <= 10000 + 2, 'the console keeps at most 10,000 lines, not ' + kept);
 
+// On a phone-sized screen, or a desktop at 200 % zoom (the same width in CSS pixels), nothing
+// sticks out sideways and the input line is on the screen.
+for (const width of [360, 550]) {
+  await page.setViewport({ width: width, height: 740 });
+  await open_page(page, 'repeller');
+  await type_lines(page, ['0.2', '40']);
+  await page.waitForFunction(() => document.getElementById('console').textContent.includes('druecken'),
+                             { polling: 50, timeout: 10000 });
+  const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+  check(fits, 'the page is wider than a screen of ' + width + ' CSS pixels');
+  const input = await page.$eval('#typed', element => {
+    const box = element.getBoundingClientRect();
+    return { width: box.width, focused: document.activeElement === element };
+  });
+  check(input.width > width / 2 && input.focused, 'the input line at ' + width + ' CSS pixels');
+}
+await page.setViewport({ width: 1100, height: 760 });
+
 // The screenshot: the repeller's cobweb on its symmetric logarithmic axes.
 if (options.screenshot !== undefined) {
   await open_page(page, 'repeller');
