@@ -16,8 +16,10 @@ for (let index = 2; index + 1 < process.argv.length; index += 2) {
   options[process.argv[index].replace(/^--/, '')] = process.argv[index + 1];
 }
 
-// Lines are typed once the output has been quiet this long: the program waits for input then.
-const quiet_milliseconds = 150;
+// A line is typed once the screen ends as it does when the program waits for input (a prompt or
+// the pause) and has stayed so this long.
+const quiet_milliseconds = 200;
+const waiting_for_input = /(abschliessen \n|druecken \. \. \.)$/;
 
 const rows = [
   { why: 'cosine from 1', program: 'attractor', lines: ['1', '5', ''] },
@@ -46,7 +48,8 @@ async function native_screen(program, lines) {
   child.stdout.on('data', chunk => { screen += chunk.toString('utf8'); changed = Date.now(); });
   const ended = new Promise(resolve => child.on('close', resolve));
   for (const line of lines) {
-    while (Date.now() - changed < quiet_milliseconds) {
+    while (Date.now() - changed < quiet_milliseconds ||
+           !waiting_for_input.test(screen.replace(/\r\n/g, '\n'))) {
       await sleep(20);
     }
     child.stdin.write(line + '\n');
@@ -74,7 +77,7 @@ async function type_lines(page, lines) {
   let seen = '';
   for (const line of lines) {
     let changed = Date.now();
-    while (Date.now() - changed < quiet_milliseconds) {
+    while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(seen)) {
       await sleep(20);
       const text = await console_text(page);
       if (text !== seen) {
