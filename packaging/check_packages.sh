@@ -92,19 +92,25 @@ for target in arm64:qemu-aarch64 armhf:qemu-arm; do
     done
 done
 
+# A ZIP's LIESMICH.txt and LICENSE.txt: plain ASCII with CR LF line ends, the licence our own.
+check_zip_texts() {
+    local folder=$1 text
+    for text in LIESMICH.txt LICENSE.txt; do
+        if LC_ALL=C grep -q '[^[:print:][:space:]]' "$folder/$text"; then
+            fail "$folder/$text is not plain ASCII"
+        fi
+        [[ $(grep -c $'\r$' "$folder/$text") == $(wc -l <"$folder/$text") ]] ||
+            fail "$folder/$text has lines without CR LF"
+    done
+    cmp <(tr -d '\r' <"$folder/LICENSE.txt") "$root/LICENSE" || fail "$folder/LICENSE.txt is not the licence"
+}
+
 echo "Windows x64: ZIP unpacked, run under wine"
 (cd "$work" && cmake -E tar xf "$packages/$name-$version-win64.zip")
 windows=$work/$name-$version-win64
 [[ $(LC_ALL=C ls "$windows") == $'LICENSE.txt\nLIESMICH.txt\nattractor.exe\nrepeller.exe' ]] ||
     fail "the ZIP holds:" "$(ls "$windows")"
-for text in LIESMICH.txt LICENSE.txt; do
-    if LC_ALL=C grep -q '[^[:print:][:space:]]' "$windows/$text"; then
-        fail "$text is not plain ASCII"
-    fi
-    [[ $(grep -c $'\r$' "$windows/$text") == $(wc -l <"$windows/$text") ]] ||
-        fail "$text has lines without CR LF"
-done
-cmp <(tr -d '\r' <"$windows/LICENSE.txt") "$root/LICENSE" || fail "LICENSE.txt is not the licence"
+check_zip_texts "$windows"
 for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
@@ -114,14 +120,7 @@ echo "web page: ZIP unpacked, the page in headless Chromium"
 web=$work/$name-$version-web
 [[ $(LC_ALL=C ls "$web") == $'LICENSE.txt\nLIESMICH.txt\nindex.html' ]] ||
     fail "the web ZIP holds:" "$(ls "$web")"
-for text in LIESMICH.txt LICENSE.txt; do
-    if LC_ALL=C grep -q '[^[:print:][:space:]]' "$web/$text"; then
-        fail "web $text is not plain ASCII"
-    fi
-    [[ $(grep -c $'\r$' "$web/$text") == $(wc -l <"$web/$text") ]] ||
-        fail "web $text has lines without CR LF"
-done
-cmp <(tr -d '\r' <"$web/LICENSE.txt") "$root/LICENSE" || fail "the web LICENSE.txt is not the licence"
+check_zip_texts "$web"
 node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
     --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" >/dev/null ||
     fail "the web ZIP's page fails its browser test"
