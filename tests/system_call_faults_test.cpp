@@ -28,6 +28,14 @@ namespace {
 
 using case_table::PrintTo;
 
+// Windows holds the command interpreter's PAUSE, which reads no input of ours and writes nothing
+// to our output: the tests of our own pause do not apply there.
+#ifdef _WIN32
+constexpr bool pause_is_our_own = false;
+#else
+constexpr bool pause_is_our_own = true;
+#endif
+
 constexpr int output_descriptor = 1;
 constexpr int message_descriptor = 2;
 
@@ -332,6 +340,9 @@ INSTANTIATE_TEST_SUITE_P(faults, faulty_reads,
 
 TEST(closing_pause, waits_through_reads_not_ready_for_the_next_line_break)
 {
+    if (!pause_is_our_own) {
+        GTEST_SKIP() << "the pause is the command interpreter's PAUSE here";
+    }
     const system_calls& calls = fake_system_calls();
     fake().read_errors = {EAGAIN, 0, EINTR, 0, EAGAIN};
     std::FILE* input = stream_of("rest of the line\nanswer\nnext");
@@ -379,6 +390,9 @@ const std::string prompts =
 
 TEST(dialogue, goes_on_when_every_channel_is_at_first_not_ready)
 {
+    if (!pause_is_our_own) {
+        GTEST_SKIP() << "the pause is the command interpreter's PAUSE here";
+    }
     std::vector<scripted_answer> writes;
     for (int call = 0; call < 20; ++call) {
         writes.push_back(fail_with(EAGAIN));
@@ -405,6 +419,9 @@ TEST(dialogue, says_why_input_was_rejected_also_when_the_terminal_is_not_ready)
 
 TEST(dialogue, a_reading_that_took_its_line_break_needs_only_one_more_return)
 {
+    if (!pause_is_our_own) {
+        GTEST_SKIP() << "the pause is the command interpreter's PAUSE here";
+    }
     // "in\n": the library takes the line break as the misfit of "inf"; the pause's answer is the
     // next line break, and what follows it is left for whoever reads the input next.
     const dialogue_run run = run_dialogue("in\n\nnext line\n", half);
