@@ -137,7 +137,8 @@ int run_iteration_dialogue_on(const dialogue_channels& channels, const char* tit
                               step_function step)
 {
     // The buffers, the tail block and the texts of messages come from the free store; when it is
-    // exhausted the run ends with a message instead of an abort.
+    // exhausted the run ends with a message instead of an abort. (The WebAssembly builds leave
+    // out exception catching: there it still aborts.)
     try {
         return run_dialogue(channels, title, step);
     } catch (const std::bad_alloc&) {

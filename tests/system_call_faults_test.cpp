@@ -454,6 +454,11 @@ float exhausts_memory(float /*x*/)
 
 TEST(dialogue, ends_with_a_message_when_memory_runs_out)
 {
+#ifdef __EMSCRIPTEN__
+    // Emscripten builds catch no exception unless every call that might throw goes through
+    // JavaScript, which costs speed and, in Firefox, the sign of a NaN passed to the step.
+    GTEST_SKIP() << "no exception is caught in the WebAssembly build";
+#endif
     const dialogue_run run = run_dialogue("1\n2\n\n", exhausts_memory);
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.messages, "Fehler: nicht genug Arbeitsspeicher fuer diesen Lauf.\n");
