@@ -92,9 +92,14 @@ for target in arm64:qemu-aarch64 armhf:qemu-arm; do
     done
 done
 
-# A ZIP's LIESMICH.txt and LICENSE.txt: plain ASCII with CR LF line ends, the licence our own.
-check_zip_texts() {
-    local folder=$1 text
+# Unpacks the ZIP build-packages/$name-$version-<suffix>.zip into $work and checks that it holds
+# exactly the files listed, its LIESMICH.txt and LICENSE.txt plain ASCII with CR LF line ends and
+# the licence our own.
+unpack_zip() {
+    local suffix=$1 listing=$2 text
+    local folder=$work/$name-$version-$suffix
+    (cd "$work" && cmake -E tar xf "$packages/$name-$version-$suffix.zip")
+    [[ $(LC_ALL=C ls "$folder") == "$listing" ]] || fail "the $suffix ZIP holds:" "$(ls "$folder")"
     for text in LIESMICH.txt LICENSE.txt; do
         if LC_ALL=C grep -q '[^[:print:][:space:]]' "$folder/$text"; then
             fail "$folder/$text is not plain ASCII"
@@ -106,21 +111,15 @@ check_zip_texts() {
 }
 
 echo "Windows x64: ZIP unpacked, run under wine"
-(cd "$work" && cmake -E tar xf "$packages/$name-$version-win64.zip")
+unpack_zip win64 $'LICENSE.txt\nLIESMICH.txt\nattractor.exe\nrepeller.exe'
 windows=$work/$name-$version-win64
-[[ $(LC_ALL=C ls "$windows") == $'LICENSE.txt\nLIESMICH.txt\nattractor.exe\nrepeller.exe' ]] ||
-    fail "the ZIP holds:" "$(ls "$windows")"
-check_zip_texts "$windows"
 for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
 
 echo "web page: ZIP unpacked, the page in headless Chromium"
-(cd "$work" && cmake -E tar xf "$packages/$name-$version-web.zip")
+unpack_zip web $'LICENSE.txt\nLIESMICH.txt\nindex.html'
 web=$work/$name-$version-web
-[[ $(LC_ALL=C ls "$web") == $'LICENSE.txt\nLIESMICH.txt\nindex.html' ]] ||
-    fail "the web ZIP holds:" "$(ls "$web")"
-check_zip_texts "$web"
 node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
     --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" >/dev/null ||
     fail "the web ZIP's page fails its browser test"
