@@ -14,4 +14,8 @@ if(MSVC)
 else()
     target_compile_options(project_options
         INTERFACE -Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+    # The source folder's path is written into no object (__FILE__ in the tests' assertions,
+    # debug information): a clone in another folder builds byte-identical executables, so that a
+    # long check kept for an executable and the compiler cache serve every clone.
+    target_compile_options(project_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 endif()

@@ -1,54 +1,38 @@
-// Our conversions against the GNU C library's, whose printf and strtof are exact:
-// - printing: every non-negative float, its six decimals as snprintf("%.6f") writes them for the
-//   float widened to double; every negative float, the text of its magnitude after a '-';
-// - reading: the exact decimal value halfway between two adjacent floats, and one unit more and
-//   less in its last (126th) significant digit, for 10^7 random pairs, as strtof reads them.
+// Our reading against the GNU C library's strtof, which is exact: the exact decimal value halfway
+// between two adjacent floats, and one unit more and less in its last (126th) significant digit,
+// for 10^7 random pairs. The pairs follow from a seed, new in every run and printed;
+// HALFWAY_SEED=N runs the pairs of seed N again.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "every_float.h"
 #include "float_bits.h"
-#include "read_count.h"
 #include "read_start_value.h"
-#include "six_decimals.h"
 
 namespace {
 
 constexpr std::uint32_t sign_bit = 0x80000000U;
 
-std::string our_digits(float value)
-{
-    char text[max_six_decimals_length];
-    return {text, write_six_decimals(value, text)};
-}
+// The seed of this run: HALFWAY_SEED where set, otherwise drawn from std::random_device.
+std::uint64_t seed = 0;
 
-bool printing_agrees(std::uint32_t bits)
+std::uint64_t seed_of_this_run()
 {
-    const float value = float_from_bits(bits);
-    if (!std::isfinite(value)) {
-        return true;  // spelled by the result line before any digits
+    if (const char* given = std::getenv("HALFWAY_SEED")) {
+        return std::strtoull(given, nullptr, 10);
     }
-    char expected[64];
-    const int length = std::snprintf(expected, sizeof expected, "%.6f", static_cast<double>(value));
-    const std::string digits = our_digits(value);
-    return digits == std::string(expected, static_cast<std::size_t>(length)) &&
-           our_digits(float_from_bits(bits | sign_bit)) == "-" + digits;
+    std::random_device device;
+    return (std::uint64_t{device()} << 32U) | device();
 }
 
-TEST(conversion_exhaustive, six_decimals_of_every_float_as_printf_writes_them)
-{
-    const every_float_result result = check_float_patterns(0, sign_bit, printing_agrees);
-    EXPECT_EQ(result.disagreements, 0U) << std::hex << "first at bits " << result.first;
-}
-
-// A well-mixed 64-bit number from a counter (SplitMix64's finaliser): the random pairs are the
-// same in every run, whichever thread checks them.
+// A well-mixed 64-bit number from the seed and a counter (SplitMix64's finaliser): the pairs of a
+// seed are the same in every run, whichever thread checks them.
 std::uint64_t mixed(std::uint64_t value)
 {
     value += 0x9e3779b97f4a7c15U;
@@ -87,7 +71,7 @@ bool halfway_reads_agree(std::uint32_t counter)
     // A pair of adjacent finite floats below the largest, with a random sign; their midpoint has
     // at most 25 significant bits and is exact in double precision, and at most 113 significant
     // decimal digits, so "%.125e" writes it exactly.
-    const std::uint64_t random = mixed(counter);
+    const std::uint64_t random = mixed(seed + counter);
     const auto lower_bits = static_cast<std::uint32_t>(random % 0x7f7fffffU);
     const std::uint32_t sign = (random >> 63U) != 0 ? sign_bit : 0U;
     const double lower = float_from_bits(lower_bits);
@@ -114,8 +98,12 @@ bool halfway_reads_agree(std::uint32_t counter)
 
 TEST(conversion_exhaustive, ten_million_halfway_numbers_read_as_strtof_reads_them)
 {
+    seed = seed_of_this_run();
+    std::printf("seed %llu (HALFWAY_SEED=%llu runs these pairs again)\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     const every_float_result result = check_float_patterns(0, 10'000'000, halfway_reads_agree);
-    EXPECT_EQ(result.disagreements, 0U) << "first at counter " << result.first;
+    EXPECT_EQ(result.disagreements, 0U)
+        << "first at counter " << result.first << " of seed " << seed;
 }
 
 }  // namespace
