@@ -73,7 +73,7 @@ int reject_input(const dialogue_channels& channels, output_buffer& output,
                  const std::string& message, bool line_ended)
 {
     report(channels, message);
-    if (!hold_closing_pause(output, channels.input, line_ended)) {
+    if (!hold_closing_pause(output, channels.input, line_ended) || !close_output(output)) {
         return report_write_error(channels, output);
     }
     return exit_failure;
@@ -125,7 +125,7 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
     }
 
     if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output) ||
-        !hold_closing_pause(output, channels.input, false)) {
+        !hold_closing_pause(output, channels.input, false) || !close_output(output)) {
         return report_write_error(channels, output);
     }
     return exit_success;

@@ -4,6 +4,10 @@
 
 std::string error_reason(int error_number)
 {
+    if (error_number < 0) {
+        return "der Kanal war nicht bereit, und das Warten darauf schlug fehl (" +
+               error_reason(-error_number) + ")";
+    }
     switch (error_number) {
         case ENOSPC:
             return "kein Speicherplatz mehr auf dem Datentraeger";
@@ -41,6 +45,8 @@ std::string error_reason(int error_number)
             return "nicht genug Arbeitsspeicher";
         case EINTR:
             return "durch ein Signal unterbrochen";
+        case ENOSYS:
+            return "das System bietet diesen Aufruf nicht an";
         default:
             // The system's own text would be English, or in the language of a locale the
             // program does not set; the number at least can be looked up.

@@ -1,6 +1,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include "io_calls.h"
@@ -15,10 +16,23 @@ long write_some(int file_descriptor, const char* data, std::size_t size)
 // The C runtime's descriptors always block: there is nothing to wait for.
 bool wait_until_readable(std::FILE* /*input*/)
 {
+    errno = ENOSYS;
     return false;
 }
 
 bool wait_until_writable(int /*file_descriptor*/)
+{
+    errno = ENOSYS;
+    return false;
+}
+
+int close_descriptor(int file_descriptor)
+{
+    return _close(file_descriptor);
+}
+
+// A console's reads wait for input; a read of nothing is the end of input.
+bool input_may_return_nothing(std::FILE* /*input*/)
 {
     return false;
 }

@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "error_reason.h"
 #include "would_block.h"
+
+namespace {
+
+bool mark_failed(output_buffer& output, int error_number)
+{
+    output.failed = true;
+    output.error_number = error_number;
+    return false;
+}
+
+}  // namespace
 
 bool write_all(output_buffer& output, const char* data, std::size_t size)
 {
@@ -17,14 +29,14 @@ bool write_all(output_buffer& output, const char* data, std::size_t size)
         }
         // A descriptor in non-blocking mode (a terminal or pipe some other program set so) is
         // only not ready yet: wait for it, as a blocking write would.
-        if (written < 0 && would_block(errno) &&
-            output.calls->wait_until_writable(output.file_descriptor)) {
-            continue;
+        if (written < 0 && would_block(errno)) {
+            if (output.calls->wait_until_writable(output.file_descriptor)) {
+                continue;
+            }
+            return mark_failed(output, failed_wait(errno));
         }
         if (written <= 0) {
-            output.failed = true;
-            output.error_number = written < 0 ? errno : EIO;
-            return false;
+            return mark_failed(output, written < 0 ? errno : EIO);
         }
         data += written;
         size -= static_cast<std::size_t>(written);
@@ -35,6 +47,20 @@ output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
                                  std::size_t capacity)
 {
     return output_buffer{&calls, file_descriptor, std::vector<char>(capacity), 0, false, 0};
+}
+
+bool close_output(output_buffer& output)
+{
+    if (!flush_output(output)) {
+        return false;
+    }
+    // Some file systems (network, quota) report a failed write only when the file is closed.
+    // EINTR is no such failure: the descriptor is closed all the same (Linux, and POSIX leaves
+    // it open to the system), and closing it again could close another.
+    if (output.calls->close_descriptor(output.file_descriptor) != 0 && errno != EINTR) {
+        return mark_failed(output, errno);
+    }
+    return true;
 }
 
 bool flush_output(output_buffer& output)

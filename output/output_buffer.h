@@ -16,7 +16,7 @@ struct output_buffer {
     std::vector<char> storage;
     std::size_t used;
     bool failed;
-    int error_number;  // errno of the failed write
+    int error_number;  // errno of the failed write, or failed_wait (error_reason.h) of its wait
 };
 
 output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
@@ -29,6 +29,10 @@ bool write_all(output_buffer& output, const char* data, std::size_t size);
 
 // Writes everything buffered. Returns false once the buffer has failed.
 bool flush_output(output_buffer& output);
+
+// Writes everything buffered and closes the descriptor, where a file system may report a write
+// that failed after all. Returns false once the buffer has failed.
+bool close_output(output_buffer& output);
 
 // Appends bytes; a run larger than the buffer goes straight to the descriptor after a flush.
 bool append_output(output_buffer& output, std::string_view bytes);

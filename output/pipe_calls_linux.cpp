@@ -22,6 +22,13 @@ char* lasting_pages(std::size_t size)
 
 long pipe_capacity(int file_descriptor)
 {
+    // A pipe in packet mode (O_DIRECT) keeps each write as packets, and its reader takes every
+    // buffer as one: pages handed over by reference would lose their rest to a short read.
+    // Such a pipe takes the block by write(2), as a file does.
+    const int status_flags = fcntl(file_descriptor, F_GETFL);
+    if (status_flags < 0 || (static_cast<unsigned>(status_flags) & O_DIRECT) != 0U) {
+        return -1;
+    }
     return static_cast<long>(fcntl(file_descriptor, F_GETPIPE_SZ));
 }
 

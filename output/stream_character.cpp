@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "io_calls.h"
+
 int stream_character(std::FILE* input)
 {
     errno = 0;
@@ -10,6 +12,13 @@ int stream_character(std::FILE* input)
         return character;
     }
     if (std::ferror(input) == 0) {
+        if (input_may_return_nothing(input)) {
+            // Nothing typed yet: not ready, to be waited for as on a non-blocking terminal. The
+            // stream's end-of-file indicator is cleared, or every later read would stop at it.
+            std::clearerr(input);
+            errno = EAGAIN;
+            return EOF;
+        }
         errno = 0;  // the end of input
         return EOF;
     }

@@ -12,6 +12,7 @@ const system_calls& platform_system_calls()
         .unread_character = unread_stream_character,
         .wait_until_readable = wait_until_readable,
         .wait_until_writable = wait_until_writable,
+        .close_descriptor = close_descriptor,
         .splice_some = splice_some,
         .lasting_pages = lasting_pages,
         .pipe_capacity = pipe_capacity,

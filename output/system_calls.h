@@ -28,6 +28,10 @@ struct system_calls {
     bool (*wait_until_readable)(std::FILE* input);
     bool (*wait_until_writable)(int file_descriptor);
 
+    // close(2); 0, or -1 with the reason, among them a write that the file system could not
+    // complete before.
+    int (*close_descriptor)(int file_descriptor);
+
     // vmsplice(2): hands the pipe references to the bytes' pages instead of copies; the count
     // handed over. -1 with ENOSYS where the platform has no such call.
     long (*splice_some)(int file_descriptor, const char* data, std::size_t size);
@@ -37,8 +41,8 @@ struct system_calls {
     // when they cannot be had.
     char* (*lasting_pages)(std::size_t size);
 
-    // The capacity of the pipe behind the descriptor in bytes, or -1 when it is no pipe or its
-    // capacity cannot be known.
+    // The capacity of the pipe behind the descriptor in bytes, or -1 when it is no pipe, a pipe
+    // in packet mode (which takes no pages by reference), or its capacity cannot be known.
     long (*pipe_capacity)(int file_descriptor);
 
     // The largest capacity an unprivileged process may give a pipe, or -1 when unknown.

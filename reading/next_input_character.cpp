@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "error_reason.h"
 #include "would_block.h"
 
 int next_input_character(const system_calls& calls, std::FILE* input, int& error_number)
@@ -12,8 +13,15 @@ int next_input_character(const system_calls& calls, std::FILE* input, int& error
             error_number = 0;
             return character;
         }
-        if (errno == EINTR || (would_block(errno) && calls.wait_until_readable(input))) {
+        if (errno == EINTR) {
             continue;
+        }
+        if (would_block(errno)) {
+            if (calls.wait_until_readable(input)) {
+                continue;
+            }
+            error_number = failed_wait(errno);
+            return EOF;
         }
         error_number = errno;
         return EOF;

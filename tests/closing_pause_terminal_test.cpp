@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,9 +15,12 @@
 #include <iterator>
 #include <string>
 
+#include "case_table.h"
 #include "spawn_program.h"
 
 namespace {
+
+using case_table::PrintTo;
 
 // Reads from the terminal until `expected` has appeared; false if it does not within 10 s.
 bool read_until(int terminal, std::string& screen, const std::string& expected)
@@ -34,6 +38,12 @@ bool read_until(int terminal, std::string& screen, const std::string& expected)
         screen.append(chunk, static_cast<std::size_t>(got));
     }
     return true;
+}
+
+// Reads what the program left on the terminal after it ended (the read fails once all is read).
+void read_rest(int terminal, std::string& screen)
+{
+    static_cast<void>(read_until(terminal, screen, std::string(1, '\0')));
 }
 
 void type(int terminal, const std::string& keys)
@@ -128,5 +138,69 @@ TEST(closing_pause_at_a_terminal, a_non_blocking_terminal_gets_every_line)
     EXPECT_EQ(result_lines, 100000U + 2) << "the prompts and every result line";
     EXPECT_EQ(screen.find("Fehler"), std::string::npos) << "no error reported";
 }
+
+// A terminal whose echo is off (stty -echo) shows no typed RETURN: the program itself ends the
+// pause's line, so that the next shell prompt starts on a line of its own.
+void turn_echo_off()
+{
+    termios modes{};
+    tcgetattr(STDIN_FILENO, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+// A terminal in non-canonical mode with MIN 0 and TIME 0 (stty -icanon min 0 time 0): a read
+// returns nothing at once while no key has been pressed, which is no end of input.
+void return_reads_at_once()
+{
+    termios modes{};
+    tcgetattr(STDIN_FILENO, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+    modes.c_cc[VMIN] = 0;
+    modes.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+struct terminal_mode_case {
+    const char* why;
+    child_preparation prepare;
+};
+
+class terminal_modes : public testing::TestWithParam<terminal_mode_case> {};
+
+TEST_P(terminal_modes, wait_for_each_answer_and_end_the_last_line)
+{
+    int terminal = -1;
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {}, GetParam().prepare);
+    ASSERT_GE(child, 0);
+    std::string screen;
+    ASSERT_TRUE(read_until(terminal, screen, "abschliessen \r\n")) << screen;
+    usleep(200000);  // the program finds no input yet
+    type(terminal, "1\n");
+    ASSERT_TRUE(read_until(terminal, screen, "ANzahl")) << screen;
+    usleep(200000);
+    type(terminal, "3\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    usleep(200000);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN: " << screen;
+    type(terminal, "\n");
+    status = wait_status_of(child);
+    read_rest(terminal, screen);
+    close(terminal);
+    EXPECT_EQ(exit_status_of(status), 0);
+    // The pause's line ends: by the echoed RETURN, or by the program where the echo shows none
+    // (echo off) or shows it as "^J" (non-canonical mode).
+    const std::string pause_line = "0.654290 \r\nZum Beenden RETURN-Taste druecken . . .";
+    EXPECT_NE(screen.find(pause_line), std::string::npos) << screen;
+    EXPECT_TRUE(screen.ends_with("\r\n")) << screen;
+    EXPECT_EQ(screen.find("Fehler"), std::string::npos) << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(closing_pause_at_a_terminal, terminal_modes,
+                         testing::Values(terminal_mode_case{"echo_off", turn_echo_off},
+                                         terminal_mode_case{"reads_return_at_once",
+                                                            return_reads_at_once}),
+                         case_table::row_name);
 
 }  // namespace

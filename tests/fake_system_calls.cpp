@@ -56,16 +56,33 @@ int fake_read(std::FILE* input)
     return stream_character(input);
 }
 
+bool fake_wait(int& waits)
+{
+    ++waits;
+    if (!state.waits_succeed) {
+        errno = state.wait_error;
+    }
+    return state.waits_succeed;
+}
+
 bool fake_wait_to_read(std::FILE* /*input*/)
 {
-    ++state.waits_to_read;
-    return state.waits_succeed;
+    return fake_wait(state.waits_to_read);
 }
 
 bool fake_wait_to_write(int /*file_descriptor*/)
 {
-    ++state.waits_to_write;
-    return state.waits_succeed;
+    return fake_wait(state.waits_to_write);
+}
+
+int fake_close(int file_descriptor)
+{
+    state.closed.push_back(file_descriptor);
+    if (state.close_error != 0) {
+        errno = state.close_error;
+        return -1;
+    }
+    return 0;
 }
 
 char* fake_lasting_pages(std::size_t size)
@@ -106,6 +123,7 @@ const system_calls& fake_system_calls()
         .unread_character = unread_stream_character,
         .wait_until_readable = fake_wait_to_read,
         .wait_until_writable = fake_wait_to_write,
+        .close_descriptor = fake_close,
         .splice_some = fake_splice,
         .lasting_pages = fake_lasting_pages,
         .pipe_capacity = fake_pipe_capacity,

@@ -3,6 +3,7 @@
 // accept is collected per descriptor, so a test sees exactly the bytes that would have arrived.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -34,6 +35,8 @@ struct fake_system {
     // Errors to return before the next real read of the stream (0 for a real read).
     std::deque<int> read_errors;
     bool waits_succeed = true;
+    int wait_error = ENOSYS;  // errno of a wait that fails
+    int close_error = 0;      // errno of closing a descriptor, 0 for success
     long pipe_capacity = -1;  // -1: the descriptor is no pipe
     long largest_pipe_capacity = -1;
 
@@ -41,6 +44,7 @@ struct fake_system {
     std::map<int, std::string> spliced;  // the part of it that was spliced
     int waits_to_write = 0;
     int waits_to_read = 0;
+    std::vector<int> closed;  // the descriptors closed, in order
     std::vector<long> pipe_capacity_requests;
     std::vector<std::vector<char>> pages;  // the lasting pages handed out
 };

@@ -38,6 +38,7 @@ enum class destination {
     pipe_closed_early,
     pipe_non_blocking_slow_reader,  // the pipe in O_NONBLOCK mode, read 4 KiB at a time
     file_of_limited_size,           // a file under a size limit of 4096 bytes (ulimit -f)
+    packet_pipe,                    // a pipe in packet mode (O_DIRECT), read 64 KiB at a time
 };
 
 constexpr rlim_t file_size_limit = 4096;
@@ -53,12 +54,24 @@ void limit_file_size()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// A pipe whose writes arrive as packets: a read that asks for less than a packet loses the
+// packet's rest.
+pipe_ends make_packet_pipe()
+{
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_DIRECT | O_CLOEXEC) != 0) {
+        return {-1, -1};
+    }
+    return {ends[0], ends[1]};
+}
+
 // Runs the attractor with `input`, its standard output going to `where`. With a pipe closed
 // early the reader takes one line's worth of bytes and closes its end.
 finished_run run_attractor(const std::string& input, destination where, bool ignore_sigpipe_too)
 {
     const pipe_ends input_pipe = make_pipe();
-    const pipe_ends output_pipe = make_pipe();
+    const pipe_ends output_pipe =
+        where == destination::packet_pipe ? make_packet_pipe() : make_pipe();
     std::FILE* errors = std::tmpfile();
     std::FILE* file = std::tmpfile();
     const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -67,7 +80,8 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
         fcntl(output_pipe.write_end, F_SETFL, O_NONBLOCK);
     }
     const bool to_pipe = where == destination::pipe || where == destination::pipe_closed_early ||
-                         where == destination::pipe_non_blocking_slow_reader;
+                         where == destination::pipe_non_blocking_slow_reader ||
+                         where == destination::packet_pipe;
     const bool to_file = where == destination::file || where == destination::file_of_limited_size;
     const int output = to_pipe ? output_pipe.write_end : (to_file ? fileno(file) : null_device);
     child_preparation prepare = nullptr;
@@ -195,6 +209,21 @@ TEST(pipe_output, a_non_blocking_pipe_to_a_slow_reader_gets_every_byte)
     EXPECT_EQ(slow.errors, "");
     EXPECT_EQ(slow.output.size(), plain.output.size());
     EXPECT_TRUE(slow.output == plain.output) << "the bytes differ";
+}
+
+// A pipe in packet mode takes each write as packets of at most a page, which a reader with a
+// larger buffer receives whole; pages handed over by reference (vmsplice) would be cut to what
+// each read asks for. Every byte arrives.
+TEST(pipe_output, a_packet_mode_pipe_gets_every_byte)
+{
+    const std::string input =
+        "1\n" + std::to_string(cosine_tail.lines_before + 5 * lines_per_block + 777) + "\n";
+    const finished_run packets = run_attractor(input, destination::packet_pipe, false);
+    const finished_run plain = run_attractor(input, destination::file, false);
+    EXPECT_TRUE(WIFEXITED(packets.status) && WEXITSTATUS(packets.status) == 0) << packets.errors;
+    EXPECT_EQ(packets.errors, "");
+    EXPECT_EQ(packets.output.size(), plain.output.size());
+    EXPECT_TRUE(packets.output == plain.output) << "the bytes differ";
 }
 
 // Beyond the file size limit the write fails with EFBIG instead of the process ending by

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {fail_with(EAGAIN)},
                    false,
                    false,
-                   EAGAIN,
+                   failed_wait(ENOSYS),
                    0,
                    1},
         write_case{
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(faults, faulty_reads,
                                                    {EAGAIN},
                                                    false,
                                                    read_status::read_failed,
-                                                   EAGAIN,
+                                                   failed_wait(ENOSYS),
                                                    1}),
                          case_table::row_name);
 
@@ -445,6 +445,72 @@ TEST(dialogue, reports_a_lasting_read_error_in_german_with_its_reason)
     EXPECT_EQ(run.messages,
               "Fehler beim Lesen der Eingabe: die Verbindung wurde von der "
               "Gegenseite zurueckgesetzt\n");
+}
+
+// A channel that is not ready and cannot be waited for: the message names the wait and its
+// reason, not the wait's reason as the transfer's.
+TEST(dialogue, says_that_waiting_for_a_channel_failed)
+{
+    const std::string not_ready =
+        "der Kanal war nicht bereit, und das Warten darauf schlug fehl (das System bietet diesen "
+        "Aufruf nicht an)\n";
+    {
+        const system_calls& calls = fake_system_calls();
+        fake().writes = {take_at_most(10), fail_with(EAGAIN)};
+        fake().waits_succeed = false;
+        std::FILE* input = stream_of("1\n2\n\n");
+        const int status = run_iteration_dialogue_on(
+            {&calls, input, output_descriptor, message_descriptor}, "title", half);
+        std::fclose(input);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(fake().arrived[output_descriptor], "title\nden ");
+        EXPECT_EQ(fake().arrived[message_descriptor],
+                  "Fehler beim Schreiben der Ausgabe: " + not_ready);
+    }
+    {
+        const system_calls& calls = fake_system_calls();
+        fake().read_errors = {0, 0, EAGAIN};
+        fake().waits_succeed = false;
+        std::FILE* input = stream_of("1\n2\n\n");
+        const int status = run_iteration_dialogue_on(
+            {&calls, input, output_descriptor, message_descriptor}, "title", half);
+        std::fclose(input);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(fake().arrived[message_descriptor],
+                  "Fehler beim Lesen der Eingabe: " + not_ready);
+    }
+}
+
+// Standard output is closed at the end, after the pause, and a failure there (a network or
+// quota file system reports a write it could not complete) is a write error; an interrupted
+// close has closed the descriptor all the same.
+TEST(dialogue, closes_its_output_at_the_end_and_reports_a_failed_close)
+{
+    struct close_case {
+        const char* input;
+        int close_error;
+        int status;
+        bool write_error;
+    };
+    const std::string write_error =
+        "Fehler beim Schreiben der Ausgabe: kein Speicherplatz mehr auf dem Datentraeger\n";
+    for (const close_case& given : {
+             close_case{"1\n2\n\n", 0, 0, false}, close_case{"1\n2\n\n", EINTR, 0, false},
+             close_case{"1\n2\n\n", ENOSPC, 1, true},
+             close_case{"x\n\n", ENOSPC, 1, true},  // after rejected input too
+         }) {
+        const system_calls& calls = fake_system_calls();
+        fake().close_error = given.close_error;
+        std::FILE* input = stream_of(given.input);
+        const int status = run_iteration_dialogue_on(
+            {&calls, input, output_descriptor, message_descriptor}, "title", half);
+        std::fclose(input);
+        const std::string& messages = fake().arrived[message_descriptor];
+        EXPECT_EQ(status, given.status) << given.input << given.close_error;
+        EXPECT_EQ(fake().closed, std::vector<int>{output_descriptor});
+        EXPECT_EQ(messages.ends_with(write_error), given.write_error) << messages;
+        EXPECT_EQ(messages.find("Schreiben") != std::string::npos, given.write_error) << messages;
+    }
 }
 
 float exhausts_memory(float /*x*/)

@@ -51,12 +51,20 @@ void character_back_to_page(std::FILE* /*input*/, int character)
 
 bool cannot_wait_to_read(std::FILE* /*input*/)
 {
+    errno = ENOSYS;
     return false;
 }
 
 bool cannot_wait_to_write(int /*file_descriptor*/)
 {
+    errno = ENOSYS;
     return false;
+}
+
+// The console stays open for the next run.
+int console_stays_open(int /*file_descriptor*/)
+{
+    return 0;
 }
 
 // The whole block at each call: the page counts its lines and keeps the last of them.
@@ -100,6 +108,7 @@ const system_calls& platform_system_calls()
         .unread_character = character_back_to_page,
         .wait_until_readable = cannot_wait_to_read,
         .wait_until_writable = cannot_wait_to_write,
+        .close_descriptor = console_stays_open,
         .splice_some = repeat_block_on_page,
         .lasting_pages = block_pages,
         .pipe_capacity = capacity_of_page,
