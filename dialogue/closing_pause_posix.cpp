@@ -5,10 +5,9 @@
 namespace {
 
 // Consumes characters through the next line break; false when the input ends first, or cannot
-// be read any more, which for the pause is the same.
-bool skip_through_line_break(const system_calls& calls, std::FILE* input)
+// be read any more (error_number then tells why).
+bool skip_through_line_break(const system_calls& calls, std::FILE* input, int& error_number)
 {
-    int error_number = 0;
     for (int character = next_input_character(calls, input, error_number); character != EOF;
          character = next_input_character(calls, input, error_number)) {
         if (character == '\n') {
@@ -20,18 +19,19 @@ bool skip_through_line_break(const system_calls& calls, std::FILE* input)
 
 }  // namespace
 
-bool hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended)
+pause_result hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended)
 {
     if (!append_output(output, closing_pause_text) || !flush_output(output)) {
-        return false;
+        return {false, 0};
     }
     // What the user typed after the count on the same line (".7" of 3.7) is not an answer to
     // the pause; the answer is the next RETURN.
     const system_calls& calls = *output.calls;
-    const bool answered = (line_ended || skip_through_line_break(calls, input)) &&
-                          skip_through_line_break(calls, input);
+    int error_number = 0;
+    const bool answered = (line_ended || skip_through_line_break(calls, input, error_number)) &&
+                          skip_through_line_break(calls, input, error_number);
     if (answered && input_echoes_to_output(input, output.file_descriptor)) {
-        return true;  // the terminal echoed the RETURN, which ended the line
+        return {true, 0};  // the terminal echoed the RETURN, which ended the line
     }
-    return append_output(output, "\n") && flush_output(output);
+    return {append_output(output, "\n") && flush_output(output), error_number};
 }

@@ -2,13 +2,13 @@
 
 #include "closing_pause.h"
 
-bool hold_closing_pause(output_buffer& output, std::FILE* /*input*/, bool /*line_ended*/)
+pause_result hold_closing_pause(output_buffer& output, std::FILE* /*input*/, bool /*line_ended*/)
 {
     if (!flush_output(output)) {
-        return false;
+        return {false, 0};
     }
     // The command interpreter waits for a key itself; its result tells nothing the program
     // could act on.
     static_cast<void>(std::system("PAUSE"));  // NOLINT(cert-env33-c): a fixed command
-    return true;
+    return {true, 0};
 }

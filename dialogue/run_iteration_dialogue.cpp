@@ -67,16 +67,29 @@ std::string found_instead(const dialogue_channels& channels, std::string consume
     return consumed + rest_of_item(*channels.calls, channels.input, excerpt_limit);
 }
 
+// Ends a run after its pause with `status`: closes the output, where a file system may still
+// report a failed write, and reports a read of the pause's answer that failed for good.
+int end_after_pause(const dialogue_channels& channels, output_buffer& output, pause_result pause,
+                    int status)
+{
+    if (!pause.output_written || !close_output(output)) {
+        return report_write_error(channels, output);
+    }
+    if (pause.read_error_number != 0) {
+        return report(channels, read_error_message(pause.read_error_number));
+    }
+    return status;
+}
+
 // The input held no usable number, or could not be read: says so (the prompts are already out),
 // then still holds the closing pause so that a console window does not vanish with the message.
 int reject_input(const dialogue_channels& channels, output_buffer& output,
                  const std::string& message, bool line_ended)
 {
     report(channels, message);
-    if (!hold_closing_pause(output, channels.input, line_ended) || !close_output(output)) {
-        return report_write_error(channels, output);
-    }
-    return exit_failure;
+    pause_result pause = hold_closing_pause(output, channels.input, line_ended);
+    pause.read_error_number = 0;  // the input's fault is told already: an unreadable one once
+    return end_after_pause(channels, output, pause, exit_failure);
 }
 
 std::string message_for(const dialogue_channels& channels, input_item item, read_status status,
@@ -124,11 +137,11 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
                             false);
     }
 
-    if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output) ||
-        !hold_closing_pause(output, channels.input, false) || !close_output(output)) {
+    if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output)) {
         return report_write_error(channels, output);
     }
-    return exit_success;
+    return end_after_pause(channels, output, hold_closing_pause(output, channels.input, false),
+                           exit_success);
 }
 
 }  // namespace
