@@ -145,6 +145,13 @@ const std::vector<dialogue_case> cases = {
      .message_part =
          "gefunden wurde \",5\". Dezimalzahlen bitte mit Punkt schreiben: 0.5 statt 0,5.",
      .second_prompt_shown = false},
+    {.why = "start_value_a_broken_inf_where_the_input_ends",
+     .which = program::attractor,
+     .input = "in",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "Startwert, eine Zahl wie 0.5, gefunden wurde \"in\".",
+     .second_prompt_shown = false},
     {.why = "start_value_only_a_sign_then_a_line",
      .which = program::attractor,
      .input = "-\n3\n",

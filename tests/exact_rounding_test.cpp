@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         pack_case{"rounds up to infinity", false, (~std::uint64_t{0} << 40U) | half_ulp, 127 - 63,
                   float_bits(false, 255, 0)},
         pack_case{"far too large", true, top_bit, 200, float_bits(true, 255, 0)},
+        // 1.125 * 2^128: one exponent beyond the largest, no carry from rounding; packed as it
+        // is, its fraction bits would make a NaN.
+        pack_case{"just beyond the largest exponent", false, top_bit | (top_bit >> 3U), 128 - 63,
+                  float_bits(false, 255, 0)},
         pack_case{"smallest normal", false, top_bit, -126 - 63, float_bits(false, 1, 0)},
         pack_case{"subnormal", false, top_bit, -130 - 63, float_bits(false, 0, 0x080000)},
         pack_case{"smallest subnormal", false, top_bit, -149 - 63, float_bits(false, 0, 1)},

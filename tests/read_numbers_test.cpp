@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         count_case{"-2147483649", read_status::out_of_range},
         count_case{"0x80000000", read_status::out_of_range},
         count_case{"99999999999999999", read_status::out_of_range},
+        // 2^64 + 1 and 2^64 + 0x10: taken modulo 2^64 they would read as 1 and 16.
+        count_case{"18446744073709551617", read_status::out_of_range},
+        count_case{"0x10000000000000010", read_status::out_of_range},
         count_case{"", read_status::input_ended}, count_case{" \n ", read_status::input_ended},
         count_case{"x", read_status::no_number}, count_case{",5", read_status::no_number},
         count_case{"-", read_status::no_number}, count_case{"+ 3", read_status::no_number},
@@ -164,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         start_value_case{"white space and sign first", " \n\t-1.5", converted, 7, 0xbfc00000U},
         start_value_case{"underflow keeps the sign", "-1e-46", converted, 6, 0x80000000U},
         start_value_case{"overflow is infinite", "1e39", converted, 4, 0x7f800000U},
+        start_value_case{"just beyond the largest exponent", "-4e38", converted, 5, 0xff800000U},
         start_value_case{"just beyond the largest float", "3.4028236e38", converted, 12,
                          0x7f800000U},
         start_value_case{"smallest subnormal", "0x1.000001p-149", converted, 15, 0x00000001U},

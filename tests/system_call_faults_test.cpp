@@ -547,7 +547,12 @@ TEST(error_reason, is_german_plain_ascii_for_every_error_number)
     }
     EXPECT_EQ(error_reason(EAGAIN), "der Kanal ist nicht blockierend und gerade nicht bereit");
     EXPECT_EQ(error_reason(EINTR), "durch ein Signal unterbrochen");
+    EXPECT_EQ(error_reason(EIO), "Ein-/Ausgabefehler des Geraets");
+    EXPECT_EQ(error_reason(ENOSYS), "das System bietet diesen Aufruf nicht an");
     EXPECT_EQ(error_reason(4321), "Systemfehler Nummer 4321");
+    EXPECT_EQ(error_reason(failed_wait(EINTR)),
+              "der Kanal war nicht bereit, und das Warten darauf schlug fehl (durch ein Signal "
+              "unterbrochen)");
 }
 
 }  // namespace
