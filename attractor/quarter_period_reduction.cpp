@@ -60,11 +60,9 @@ std::uint64_t bits_from(const wide_product& product, int position)
 
 reduced_argument reduce_to_quarter_period(float x)
 {
-    const auto bits = float_bits(x);
-    const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
-    const std::uint32_t fraction = bits & 0x7fffffU;
-    const std::uint64_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;
-    const int exponent = biased_exponent == 0 ? -149 : biased_exponent - 150;
+    const float_fields fields = decode_float(float_bits(x));
+    const std::uint64_t significand = fields.significand;
+    const int exponent = fields.exponent;
 
     // |x| 2/pi = product / 2^point: k's two lowest bits stand just above the point, f below it.
     const wide_product product = multiply_by_two_over_pi(significand);

@@ -18,4 +18,6 @@ struct pause_result {
 // already), then waits for the next RETURN. The output then ends with a line break: at a terminal
 // the echo of RETURN writes it; when the answer comes from a file or a pipe, or the input ends
 // first or cannot be read, the program writes it itself.
-pause_result hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended);
+// The answer is read from `input` through `calls`.
+pause_result hold_closing_pause(const system_calls& calls, output_buffer& output, std::FILE* input,
+                                bool line_ended);

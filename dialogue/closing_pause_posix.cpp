@@ -19,14 +19,14 @@ bool skip_through_line_break(const system_calls& calls, std::FILE* input, int& e
 
 }  // namespace
 
-pause_result hold_closing_pause(output_buffer& output, std::FILE* input, bool line_ended)
+pause_result hold_closing_pause(const system_calls& calls, output_buffer& output, std::FILE* input,
+                                bool line_ended)
 {
     if (!append_output(output, closing_pause_text) || !flush_output(output)) {
         return {false, 0};
     }
     // What the user typed after the count on the same line (".7" of 3.7) is not an answer to
     // the pause; the answer is the next RETURN.
-    const system_calls& calls = *output.calls;
     int error_number = 0;
     const bool answered = (line_ended || skip_through_line_break(calls, input, error_number)) &&
                           skip_through_line_break(calls, input, error_number);

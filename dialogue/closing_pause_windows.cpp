@@ -2,7 +2,8 @@
 
 #include "closing_pause.h"
 
-pause_result hold_closing_pause(output_buffer& output, std::FILE* /*input*/, bool /*line_ended*/)
+pause_result hold_closing_pause(const system_calls& /*calls*/, output_buffer& output,
+                                std::FILE* /*input*/, bool /*line_ended*/)
 {
     if (!flush_output(output)) {
         return {false, 0};

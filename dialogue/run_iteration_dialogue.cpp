@@ -58,9 +58,9 @@ bool prompt(output_buffer& output, std::string_view text)
 // the item up to the next white space, which the reading left in the input. Never more: the
 // next line, or the next word, may hold a valid number.
 std::string found_instead(const dialogue_channels& channels, std::string consumed,
-                          bool white_space_consumed)
+                          bool consumed_white_space)
 {
-    if (white_space_consumed) {
+    if (consumed_white_space) {
         consumed.pop_back();  // the white space that ended the item
         return consumed;
     }
@@ -87,13 +87,13 @@ int reject_input(const dialogue_channels& channels, output_buffer& output,
                  const std::string& message, bool line_ended)
 {
     report(channels, message);
-    pause_result pause = hold_closing_pause(output, channels.input, line_ended);
+    pause_result pause = hold_closing_pause(*channels.calls, output, channels.input, line_ended);
     pause.read_error_number = 0;  // the input's fault is told already: an unreadable one once
     return end_after_pause(channels, output, pause, exit_failure);
 }
 
 std::string message_for(const dialogue_channels& channels, input_item item, read_status status,
-                        int error_number, const std::string& consumed, bool white_space_consumed)
+                        int error_number, const std::string& consumed, bool consumed_white_space)
 {
     switch (status) {
         case read_status::read_failed:
@@ -104,7 +104,7 @@ std::string message_for(const dialogue_channels& channels, input_item item, read
             return input_error_message(item, status, consumed);
         default:
             return input_error_message(item, status,
-                                       found_instead(channels, consumed, white_space_consumed));
+                                       found_instead(channels, consumed, consumed_white_space));
     }
 }
 
@@ -140,7 +140,8 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
     if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output)) {
         return report_write_error(channels, output);
     }
-    return end_after_pause(channels, output, hold_closing_pause(output, channels.input, false),
+    return end_after_pause(channels, output,
+                           hold_closing_pause(*channels.calls, output, channels.input, false),
                            exit_success);
 }
 

@@ -18,11 +18,8 @@ struct float_parts {
 
 float_parts parts_of(float value)
 {
-    const std::uint32_t bits = float_bits(value);
-    const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
-    const std::uint32_t fraction = bits & 0x7fffffU;
-    return {(bits >> 31U) != 0, biased_exponent == 0 ? fraction : (fraction | 0x800000U),
-            biased_exponent == 0 ? -149 : biased_exponent - 150};
+    const float_fields fields = decode_float(float_bits(value));
+    return {fields.negative, fields.significand, fields.exponent};
 }
 
 // The value in millionths, rounded to nearest with ties to even, for exponents below zero:

@@ -54,7 +54,7 @@ bool write_repeating_tail(output_buffer& output, step_function step, float curre
         std::copy_n(block.data(), period_bytes, block.data() + copy * period_bytes);
     }
 
-    const auto lines_per_block = static_cast<std::int64_t>(periods_per_block * period);
+    const std::int64_t lines_per_block = lines_per_tail_block(period, period_bytes);
     const std::string_view tail_block(block.data(), periods_per_block * period_bytes);
     if (!write_tail_block(output, tail_block,
                           static_cast<std::uint64_t>(remaining / lines_per_block))) {

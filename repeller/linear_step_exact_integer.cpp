@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint32_t sign_bit = 0x80000000U;
 constexpr std::uint32_t quiet_bit = 0x00400000U;
 constexpr int largest_exponent_difference = 96;
 
@@ -26,25 +25,23 @@ constexpr int largest_exponent_difference = 96;
 float linear_step_exact_integer(float x)
 {
     const auto bits = float_bits(x);
-    const bool negative = (bits & sign_bit) != 0;
-    const auto biased_exponent = static_cast<int>((bits >> 23U) & 0xffU);
-    const std::uint32_t fraction = bits & 0x7fffffU;
+    const float_fields fields = decode_float(bits);
+    const bool negative = fields.negative;
+    const int exponent = fields.exponent;
 
-    if (biased_exponent == 0xff) {
+    if (fields.biased_exponent == float_special_exponent) {
         // 11 * inf - 2 is the same infinity; a NaN passes through made quiet, as the x87 unit
         // does when it loads a single-precision NaN.
-        return float_from_bits(fraction == 0 ? bits : bits | quiet_bit);
+        return float_from_bits(fields.fraction == 0 ? bits : bits | quiet_bit);
     }
-    const std::uint32_t significand = biased_exponent == 0 ? fraction : fraction | 0x800000U;
-    const int exponent = biased_exponent == 0 ? -149 : biased_exponent - 150;
-    const uint128 product = multiply_64(significand, 11U);
+    const uint128 product = multiply_64(fields.significand, 11U);
 
     if (exponent - 1 > largest_exponent_difference) {
         return float_from_bits(round_and_pack_to_float(
             negative, round_to_significant_bits(product, exponent, extended_precision)));
     }
-    if (1 - exponent > largest_exponent_difference || is_zero(product)) {
-        return -2.0F;
+    if (1 - exponent > largest_exponent_difference) {
+        return -2.0F;  // zeros too: their exponent is the smallest
     }
 
     const int common_exponent = exponent < 1 ? exponent : 1;
@@ -57,9 +54,7 @@ float linear_step_exact_integer(float x)
         magnitude = difference_negative ? subtract(two_part, product_part)
                                         : subtract(product_part, two_part);
     }
-    if (is_zero(magnitude)) {
-        return 0.0F;  // an exact zero is positive when rounding to nearest
-    }
+    // The magnitude is never zero: 11 x = 2 would need x = 2/11, which no float is.
     return float_from_bits(round_and_pack_to_float(
         difference_negative,
         round_to_significant_bits(magnitude, common_exponent, extended_precision)));

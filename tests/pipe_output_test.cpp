@@ -18,8 +18,8 @@
 
 #include "case_table.h"
 #include "cosine_step.h"
-#include "repeating_tail.h"
 #include "spawn_program.h"
+#include "tail_layout.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
 }
 
 // Where the cosine run from 1 starts writing from blocks, and how many lines a block holds.
-const repeating_tail cosine_tail = repeating_tail_of(cosine_step, 1.0F);
+const tail_layout cosine_tail = tail_layout_of(cosine_step, 1.0F);
 const std::int64_t lines_per_block = cosine_tail.lines_per_block;
 
 struct boundary_case {

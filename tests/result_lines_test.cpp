@@ -16,7 +16,7 @@
 #include "format_result_line.h"
 #include "linear_step.h"
 #include "output_buffer.h"
-#include "repeating_tail.h"
+#include "tail_layout.h"
 #include "write_result_lines.h"
 
 namespace {
@@ -147,7 +147,7 @@ struct run_case {
 // it, after one block and after two.
 std::vector<std::int32_t> block_boundary_counts(step_function step, float start)
 {
-    const repeating_tail tail = repeating_tail_of(step, start);
+    const tail_layout tail = tail_layout_of(step, start);
     std::vector<std::int32_t> counts;
     for (const std::int64_t blocks : {1, 2}) {
         for (const std::int64_t offset : {-1, 0, 1}) {

@@ -347,7 +347,7 @@ TEST(closing_pause, waits_through_reads_not_ready_for_the_next_line_break)
     fake().read_errors = {EAGAIN, 0, EINTR, 0, EAGAIN};
     std::FILE* input = stream_of("rest of the line\nanswer\nnext");
     output_buffer output = make_output_buffer(calls, output_descriptor, 64);
-    const pause_result pause = hold_closing_pause(output, input, false);
+    const pause_result pause = hold_closing_pause(calls, output, input, false);
     EXPECT_TRUE(pause.output_written);
     EXPECT_EQ(pause.read_error_number, 0);
     EXPECT_EQ(rest_of(input), "next");

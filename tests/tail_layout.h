@@ -4,18 +4,18 @@
 
 #include <cstdint>
 
-#include "../output/repeating_tail.h"
 #include "format_result_line.h"
 #include "period_finder.h"
+#include "repeating_tail.h"
 #include "step_function.h"
 
-struct repeating_tail {
+struct tail_layout {
     std::int64_t lines_before;  // result lines written one by one before the blocks
     std::int64_t lines_per_block;
 };
 
 // Only for runs whose period is at most longest_tail_period.
-inline repeating_tail repeating_tail_of(step_function step, float start)
+inline tail_layout tail_layout_of(step_function step, float start)
 {
     period_finder finder = start_finding_period(start);
     float current = start;
@@ -32,6 +32,5 @@ inline repeating_tail repeating_tail_of(step_function step, float start)
         current = step(current);
         period_bytes += format_result_line(current, line);
     }
-    const auto periods_per_block = static_cast<std::int64_t>(tail_block_capacity / period_bytes);
-    return {step_number, periods_per_block * static_cast<std::int64_t>(period)};
+    return {step_number, lines_per_tail_block(period, period_bytes)};
 }
