@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the packages in build-packages/ as their users meet them, after
-#   cmake --workflow --preset package        (and package-windows, package-aarch64, package-armhf)
+#   cmake --workflow --preset package   (and package-windows, package-aarch64, package-armhf, package-web)
 # - the Debian packages pass lintian without errors or warnings;
 # - the amd64 package installs with dpkg -i (this needs root), both programs run from PATH and
 #   print the figures below, both manual pages pass mandoc's lint and show with man, and
@@ -13,6 +13,7 @@
 # - the web ZIP holds index.html, LIESMICH.txt and LICENSE.txt (plain ASCII, CR LF), and its page,
 #   unpacked alone and opened from disk in headless Chromium, passes the page's browser test
 #   (web/tests/page_test.mjs, against the native programs in build/);
+# - README.md gives the packages' sizes and Debian dependencies as built (check_readme_figures.sh);
 # - the source tarball holds LICENSE, and builds and tests with the README's two commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -123,6 +124,9 @@ web=$work/$name-$version-web
 node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
     --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" >/dev/null ||
     fail "the web ZIP's page fails its browser test"
+
+echo "README.md: the packages' sizes and Debian dependencies"
+packaging/check_readme_figures.sh
 
 echo "source tarball: the README's two commands"
 tar -xzf "$packages/$name-$version-Source.tar.gz" -C "$work"

@@ -1,5 +1,4 @@
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,18 +36,6 @@ bool wait_until_readable(std::FILE* input)
 bool wait_until_writable(int file_descriptor)
 {
     return wait_for(file_descriptor, POLLOUT);
-}
-
-int close_descriptor(int file_descriptor)
-{
-    return close(file_descriptor);
-}
-
-bool input_may_return_nothing(std::FILE* input)
-{
-    termios modes{};
-    return tcgetattr(fileno(input), &modes) == 0 && (modes.c_lflag & ICANON) == 0U &&
-           modes.c_cc[VMIN] == 0;
 }
 
 void let_oversized_writes_fail()
