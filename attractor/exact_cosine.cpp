@@ -10,12 +10,15 @@
 // cos x from the reduction x = q pi/2 + r, |r| <= pi/4: cos r, -sin r, -cos r or sin r for
 // q = 0, 1, 2, 3, each summed from its Taylor series in the 127-bit fixed-point format.
 //
-// Error bound: with z = r^2 <= (pi/4)^2 < 0.62, the first term left out of each series is
-// z^17/(34 + first)! < 2^-139. Each of the 16 Horner steps truncates twice (its coefficient and
-// its product) by at most 2^-127, and the error carried from the steps before shrinks by z, so
-// the sums are within 2^-127 * 2 / (1 - z) < 2^-124.6 of the exact series. The reduction's error
-// in r, up to 2.3 * 2^-127 either way, moves cos r or sin r by no more than that, and sin r's
-// product with r truncates once more: the result is within 2^-123 of |cos x|.
+// Error bound, in units of 2^-127: with z = r^2 <= (pi/4)^2 < 0.62, the first term left out of
+// each series is z^17/(34 + first)! < 2^-139, negligible. Each of the 16 Horner steps truncates
+// twice (its coefficient and its product) by at most 1, and the error carried from the steps
+// before shrinks by z, so the sums are within 2 / (1 - z) < 5.3 of the exact series at the z
+// computed. That z = r * r is itself truncated by at most 1, which moves either series by at
+// most 0.5 (its slope in z is at most 1/2 in magnitude). The reduction's error in r, up to 2.3
+// either way, moves cos r or sin r by no more than that, and sin r's product with r truncates
+// once more, by 1: in all at most 5.3 + 0.5 + 2.3 + 1 < 9.1, so the result is within
+// 2^-123.8 < 2^-123 of |cos x|.
 //
 // Why that decides both roundings: rounding to double goes wrong only where |cos x| lies closer
 // to a midpoint between two doubles than the error. bench/cosine_margin.cpp measures the distance

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -202,5 +203,71 @@ INSTANTIATE_TEST_SUITE_P(closing_pause_at_a_terminal, terminal_modes,
                                          terminal_mode_case{"reads_return_at_once",
                                                             return_reads_at_once}),
                          case_table::row_name);
+
+// Ctrl-D at the pause ends the input: the pause returns, and the program ends the line itself,
+// since no RETURN was echoed.
+TEST(closing_pause_at_a_terminal, ctrl_d_ends_the_pause_and_the_line)
+{
+    int terminal = -1;
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal);
+    ASSERT_GE(child, 0);
+    std::string screen;
+    type(terminal, "1\n2\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    type(terminal, "\x04");
+    const int status = wait_status_of(child);
+    read_rest(terminal, screen);
+    close(terminal);
+    EXPECT_EQ(exit_status_of(status), 0);
+    EXPECT_TRUE(screen.ends_with("0.857553 \r\nZum Beenden RETURN-Taste druecken . . .\r\n"))
+        << screen;
+}
+
+// Input from one terminal, output to another: the RETURN echoes on the input's terminal, so the
+// program ends the output's line itself.
+TEST(closing_pause_at_a_terminal, input_from_another_terminal_still_ends_the_line)
+{
+    const int keyboard = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(keyboard, 0);
+    ASSERT_EQ(grantpt(keyboard), 0);
+    ASSERT_EQ(unlockpt(keyboard), 0);
+    const int keyboard_side = open(ptsname(keyboard), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(keyboard_side, 0);
+    int terminal = -1;
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {keyboard_side});
+    ASSERT_GE(child, 0);
+    close(keyboard_side);
+    std::string screen;
+    type(keyboard, "1\n2\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    type(keyboard, "\n");
+    const int status = wait_status_of(child);
+    read_rest(terminal, screen);
+    close(terminal);
+    close(keyboard);
+    EXPECT_EQ(exit_status_of(status), 0);
+    EXPECT_TRUE(screen.ends_with("Zum Beenden RETURN-Taste druecken . . .\r\n")) << screen;
+}
+
+// "in 3": the reading takes "in " as a broken inf and reports it; the "3" on the same line is no
+// answer to the pause, which still waits for the next RETURN.
+TEST(closing_pause_at_a_terminal, after_unusable_input_the_pause_waits_for_the_next_return)
+{
+    int terminal = -1;
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal);
+    ASSERT_GE(child, 0);
+    std::string screen;
+    type(terminal, "in 3\n");
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN: " << screen;
+    type(terminal, "\n");
+    status = wait_status_of(child);
+    read_rest(terminal, screen);
+    close(terminal);
+    EXPECT_EQ(exit_status_of(status), 1);
+    EXPECT_NE(screen.find("gefunden wurde \"in\""), std::string::npos) << screen;
+}
 
 }  // namespace

@@ -42,6 +42,7 @@ if [[ ${FRESH_LONG_CHECKS:-0} != 1 && -f $record ]]; then
     exit 0
 fi
 
+echo "key $key: no passed run kept (or FRESH_LONG_CHECKS=1); running the check"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$executable" "$@" 2>&1 | tee "$log"
