@@ -124,6 +124,48 @@ TEST(cosine_by_exact_arithmetic, rounds_the_closest_cases_to_the_right_double)
     }
 }
 
+// The error budget of the cosine of our own, before any rounding: |cos x| in the fixed-point
+// format within 2^-123 (16 units of 2^-127) of |cos x| computed by an independent method to 200
+// digits (tests/cosine_reference.py, Python's decimal arithmetic), floored to the same format.
+// The arguments are those where the float results depend on that accuracy most, the float
+// nearest pi/4 (the longest series) and the largest float (the widest reduction). A series cut
+// short, or a reduction with too few bits of 2/pi, shows here long before any float changes.
+TEST(cosine_by_exact_arithmetic, stays_within_its_error_budget)
+{
+    struct reference {
+        std::uint32_t bits;
+        std::uint64_t high;  // floor(|cos x| * 2^127), two words
+        std::uint64_t low;
+    };
+    const reference references[] = {
+        {0x4421663aU, 0x0000024ba32fcab7U, 0xe26ffc29b1b6c51dU},
+        {0x50a3e87fU, 0x000000045276bf5aU, 0xe261a3d778bc6d73U},
+        {0x3f20ea0cU, 0x67890006019679ffU, 0xfffffc0a395eca6dU},
+        {0x4942008eU, 0x000016719b70c17bU, 0x857ffb970837beb2U},
+        {0x6f79be45U, 0x0000000377baa54bU, 0x1d5f6b31fb086329U},
+        {0x4e13d4a5U, 0x00000031305406c6U, 0x6be6fb1c1a8903ffU},
+        {0x7c5fbb9bU, 0x0008a723d20faad4U, 0x3ffffaa00ebc770eU},
+        {0x4990b6b1U, 0x000007f8e60067aeU, 0x031ff72364dbf8c9U},
+        {0x47236e29U, 0x00004289fe65c535U, 0xde0009a53c83aeadU},
+        {0x3fc91e7aU, 0x000e9f5dd672ddadU, 0x3ffff5d21c742efeU},
+        {0x3f490fdbU, 0x5a827978ccd660f9U, 0x6b24b9ccf8fc92d0U},
+        {0x3f490fdaU, 0x5a8279d34f4feee5U, 0x36509d3cddda7dbaU},
+        {0x7f7fffffU, 0x6d2fcb1e6f7f36a9U, 0x4fb5b004fd978258U},
+        {0x3f800000U, 0x4528a03ed41a2e48U, 0xe12336cbb438de94U},
+        {0x3f000000U, 0x7054a0196df53e76U, 0xdeeeced17d7d6cc2U},
+        {0x40490fdbU, 0x7fffffffffff7652U, 0x1249c7423bb3d528U},
+    };
+    const uint128 budget = make_uint128(16 + 1);  // the bound, and the reference's flooring
+    for (const reference& given : references) {
+        const uint128 ours = cosine_in_fixed_point(float_from_bits(given.bits)).magnitude;
+        const uint128 exact = {given.high, given.low};
+        const uint128 error =
+            less_than(ours, exact) ? subtract(exact, ours) : subtract(ours, exact);
+        EXPECT_TRUE(less_than(error, budget)) << std::hex << given.bits << ": off by " << error.high
+                                              << " " << error.low << " units of 2^-127";
+    }
+}
+
 TEST(cosine_by_exact_arithmetic, agrees_with_the_library_on_moderate_arguments)
 {
     std::mt19937 random(20261215);
