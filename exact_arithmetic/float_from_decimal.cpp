@@ -93,8 +93,9 @@ float float_from_hexadecimal(bool negative, std::string_view digits, std::int64_
         return signed_float(negative, 0.0F);
     }
     const wide_unsigned significand = wide_from_digits(digits, 16);
-    // The value lies in [2^(top_bit - 1), 2^top_bit). Callers pass exponents of at most
-    // 8 * 10^18 in magnitude, so adding 484 cannot overflow.
+    // The value lies in [2^(top_bit - 1), 2^top_bit). The caller (float_from_digits) cuts the
+    // places to a million, so binary exponents stay within 4 * 10^6 + 3 in magnitude, and adding
+    // 484 cannot overflow.
     const std::int64_t top_bit = binary_exponent + bit_width(significand);
     if (top_bit >= first_infinite_top_bit) {
         return signed_float(negative, float_from_bits(0x7f800000U));
