@@ -41,10 +41,14 @@ bool read_until(int terminal, std::string& screen, const std::string& expected)
     return true;
 }
 
-// Reads what the program left on the terminal after it ended (the read fails once all is read).
-void read_rest(int terminal, std::string& screen)
+// Waits for the program to end, reads what it left on the terminal (the read fails once all is
+// read), closes the terminal and returns the program's exit status.
+int exit_status_at_the_end(pid_t child, int terminal, std::string& screen)
 {
+    const int status = wait_status_of(child);
     static_cast<void>(read_until(terminal, screen, std::string(1, '\0')));
+    close(terminal);
+    return exit_status_of(status);
 }
 
 void type(int terminal, const std::string& keys)
@@ -186,10 +190,7 @@ TEST_P(terminal_modes, wait_for_each_answer_and_end_the_last_line)
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN: " << screen;
     type(terminal, "\n");
-    status = wait_status_of(child);
-    read_rest(terminal, screen);
-    close(terminal);
-    EXPECT_EQ(exit_status_of(status), 0);
+    EXPECT_EQ(exit_status_at_the_end(child, terminal, screen), 0);
     // The pause's line ends: by the echoed RETURN, or by the program where the echo shows none
     // (echo off) or shows it as "^J" (non-canonical mode).
     const std::string pause_line = "0.654290 \r\nZum Beenden RETURN-Taste druecken . . .";
@@ -215,10 +216,7 @@ TEST(closing_pause_at_a_terminal, ctrl_d_ends_the_pause_and_the_line)
     type(terminal, "1\n2\n");
     ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
     type(terminal, "\x04");
-    const int status = wait_status_of(child);
-    read_rest(terminal, screen);
-    close(terminal);
-    EXPECT_EQ(exit_status_of(status), 0);
+    EXPECT_EQ(exit_status_at_the_end(child, terminal, screen), 0);
     EXPECT_TRUE(screen.ends_with("0.857553 \r\nZum Beenden RETURN-Taste druecken . . .\r\n"))
         << screen;
 }
@@ -241,11 +239,8 @@ TEST(closing_pause_at_a_terminal, input_from_another_terminal_still_ends_the_lin
     type(keyboard, "1\n2\n");
     ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
     type(keyboard, "\n");
-    const int status = wait_status_of(child);
-    read_rest(terminal, screen);
-    close(terminal);
+    EXPECT_EQ(exit_status_at_the_end(child, terminal, screen), 0);
     close(keyboard);
-    EXPECT_EQ(exit_status_of(status), 0);
     EXPECT_TRUE(screen.ends_with("Zum Beenden RETURN-Taste druecken . . .\r\n")) << screen;
 }
 
@@ -263,10 +258,7 @@ TEST(closing_pause_at_a_terminal, after_unusable_input_the_pause_waits_for_the_n
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN: " << screen;
     type(terminal, "\n");
-    status = wait_status_of(child);
-    read_rest(terminal, screen);
-    close(terminal);
-    EXPECT_EQ(exit_status_of(status), 1);
+    EXPECT_EQ(exit_status_at_the_end(child, terminal, screen), 1);
     EXPECT_NE(screen.find("gefunden wurde \"in\""), std::string::npos) << screen;
 }
 

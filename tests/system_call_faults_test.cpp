@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -365,13 +366,19 @@ struct dialogue_run {
     std::string input_left;
 };
 
+// The dialogue on the fakes, with the writes and reads scripted, and anything else of the fakes
+// set by `also`.
 dialogue_run run_dialogue(const std::string& input_text, step_function step,
                           const std::vector<scripted_answer>& writes = {},
-                          const std::vector<int>& read_errors = {})
+                          const std::vector<int>& read_errors = {},
+                          const std::function<void(fake_system&)>& also = {})
 {
     const system_calls& calls = fake_system_calls();
     fake().writes.assign(writes.begin(), writes.end());
     fake().read_errors.assign(read_errors.begin(), read_errors.end());
+    if (also) {
+        also(fake());
+    }
     std::FILE* input = stream_of(input_text);
     const dialogue_channels channels{&calls, input, output_descriptor, message_descriptor};
     const int status = run_iteration_dialogue_on(channels, "title", step);
@@ -456,31 +463,15 @@ TEST(dialogue, says_that_waiting_for_a_channel_failed)
     const std::string not_ready =
         "der Kanal war nicht bereit, und das Warten darauf schlug fehl (das System bietet diesen "
         "Aufruf nicht an)\n";
-    {
-        const system_calls& calls = fake_system_calls();
-        fake().writes = {take_at_most(10), fail_with(EAGAIN)};
-        fake().waits_succeed = false;
-        std::FILE* input = stream_of("1\n2\n\n");
-        const int status = run_iteration_dialogue_on(
-            {&calls, input, output_descriptor, message_descriptor}, "title", half);
-        std::fclose(input);
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(fake().arrived[output_descriptor], "title\nden ");
-        EXPECT_EQ(fake().arrived[message_descriptor],
-                  "Fehler beim Schreiben der Ausgabe: " + not_ready);
-    }
-    {
-        const system_calls& calls = fake_system_calls();
-        fake().read_errors = {0, 0, EAGAIN};
-        fake().waits_succeed = false;
-        std::FILE* input = stream_of("1\n2\n\n");
-        const int status = run_iteration_dialogue_on(
-            {&calls, input, output_descriptor, message_descriptor}, "title", half);
-        std::fclose(input);
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(fake().arrived[message_descriptor],
-                  "Fehler beim Lesen der Eingabe: " + not_ready);
-    }
+    const auto waits_fail = [](fake_system& system) { system.waits_succeed = false; };
+    const dialogue_run writing =
+        run_dialogue("1\n2\n\n", half, {take_at_most(10), fail_with(EAGAIN)}, {}, waits_fail);
+    EXPECT_EQ(writing.exit_status, 1);
+    EXPECT_EQ(writing.output, "title\nden ");
+    EXPECT_EQ(writing.messages, "Fehler beim Schreiben der Ausgabe: " + not_ready);
+    const dialogue_run reading = run_dialogue("1\n2\n\n", half, {}, {0, 0, EAGAIN}, waits_fail);
+    EXPECT_EQ(reading.exit_status, 1);
+    EXPECT_EQ(reading.messages, "Fehler beim Lesen der Eingabe: " + not_ready);
 }
 
 // Standard output is closed at the end, after the pause, and a failure there (a network or
@@ -501,17 +492,14 @@ TEST(dialogue, closes_its_output_at_the_end_and_reports_a_failed_close)
              close_case{"1\n2\n\n", ENOSPC, 1, true},
              close_case{"x\n\n", ENOSPC, 1, true},  // after rejected input too
          }) {
-        const system_calls& calls = fake_system_calls();
-        fake().close_error = given.close_error;
-        std::FILE* input = stream_of(given.input);
-        const int status = run_iteration_dialogue_on(
-            {&calls, input, output_descriptor, message_descriptor}, "title", half);
-        std::fclose(input);
-        const std::string& messages = fake().arrived[message_descriptor];
-        EXPECT_EQ(status, given.status) << given.input << given.close_error;
+        const dialogue_run run = run_dialogue(given.input, half, {}, {}, [&](fake_system& system) {
+            system.close_error = given.close_error;
+        });
+        EXPECT_EQ(run.exit_status, given.status) << given.input << given.close_error;
         EXPECT_EQ(fake().closed, std::vector<int>{output_descriptor});
-        EXPECT_EQ(messages.ends_with(write_error), given.write_error) << messages;
-        EXPECT_EQ(messages.find("Schreiben") != std::string::npos, given.write_error) << messages;
+        EXPECT_EQ(run.messages.ends_with(write_error), given.write_error) << run.messages;
+        EXPECT_EQ(run.messages.find("Schreiben") != std::string::npos, given.write_error)
+            << run.messages;
     }
 }
 
