@@ -42,7 +42,7 @@ done < <(grep -E '^\| `cmake --workflow --preset package' README.md)
 
 # The page: "`index.html` (N KB)".
 stated_page=$(grep -oE '`index.html` \([0-9]+ KiB\)' README.md | grep -oE '[0-9]+' | head -n 1)
-unzip -p "$packages"/fixed-point-iteration-*-web.zip index.html >"$packages/.index.html"
+unzip -p "$packages"/fixed-point-iteration-*-web.zip "*/index.html" >"$packages/.index.html"
 within_five_percent "$packages/.index.html" "$stated_page"
 rm -f "$packages/.index.html"
 
