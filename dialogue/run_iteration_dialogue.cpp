@@ -12,6 +12,7 @@
 #include "read_count.h"
 #include "read_start_value.h"
 #include "rest_of_item.h"
+#include "step_observer.h"
 #include "write_result_lines.h"
 
 namespace {
@@ -165,5 +166,5 @@ int run_iteration_dialogue(const char* title, step_function step)
     let_oversized_writes_fail();
     const dialogue_channels channels{&platform_system_calls(), stdin, standard_output_descriptor,
                                      standard_error_descriptor};
-    return run_iteration_dialogue_on(channels, title, step);
+    return run_iteration_dialogue_on(channels, title, observed_step(step));
 }

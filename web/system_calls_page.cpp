@@ -9,6 +9,10 @@
 // from the lines typed there, and the repeating tail goes to the page by reference, one call per
 // tail block, as it goes to a pipe on Linux. The page (index.html) supplies the Module functions
 // called here.
+//
+// The page stays responsive: the input arrives in chunks of up to input_chunk bytes (one wait
+// each, however long a pasted line), and a run that writes for longer than a frame gives the
+// page's event loop a turn before it goes on.
 
 namespace {
 
@@ -17,14 +21,31 @@ namespace {
 EM_JS(void, page_write, (int file_descriptor, const char* data, int size),
       { Module.page_write(file_descriptor, HEAPU8.subarray(data, data + size)); });
 
-EM_ASYNC_JS(int, page_next_character, (), { return await Module.page_next_character(); });
+EM_ASYNC_JS(int, page_read, (unsigned char* data, int capacity), {
+    const bytes = await Module.page_read(capacity);
+    HEAPU8.set(bytes, data);
+    return bytes.length;
+});
 
-EM_JS(void, page_unread_character, (int character), { Module.page_unread_character(character); });
+EM_ASYNC_JS(void, page_turn, (), { await Module.page_turn(); });
 
 EM_JS(void, page_repeat_block, (const char* data, int size),
       { Module.page_repeat_block(data, HEAPU8.subarray(data, data + size)); });
 // NOLINTEND
 // clang-format on
+
+// A turn for the page's event loop once the run has kept it waiting this long: well within the
+// 100 ms after which a browser calls a task long.
+constexpr double longest_stretch_milliseconds = 10.0;
+
+void give_the_page_a_turn_when_due()
+{
+    static double stretch_start = emscripten_get_now();
+    if (emscripten_get_now() - stretch_start >= longest_stretch_milliseconds) {
+        page_turn();
+        stretch_start = emscripten_get_now();
+    }
+}
 
 // The console takes every byte at once; writes larger than an int are cut into pieces.
 constexpr std::size_t largest_piece = std::size_t{1} << 30U;
@@ -33,7 +54,24 @@ long write_to_page(int file_descriptor, const char* data, std::size_t size)
 {
     const std::size_t piece = size < largest_piece ? size : largest_piece;
     page_write(file_descriptor, data, static_cast<int>(piece));
+    give_the_page_a_turn_when_due();
     return static_cast<long>(piece);
+}
+
+// The typed bytes not yet read, and the one byte the reader may push back (always the byte it
+// read last, so it goes back where it came from).
+constexpr int input_chunk = 1 << 16;
+
+struct page_input {
+    unsigned char bytes[input_chunk];
+    int next = 0;
+    int end = 0;
+};
+
+page_input& typed_input()
+{
+    static page_input input;
+    return input;
 }
 
 // The next byte typed into the page; the program waits (without blocking the page) until the
@@ -41,12 +79,20 @@ long write_to_page(int file_descriptor, const char* data, std::size_t size)
 int character_from_page(std::FILE* /*input*/)
 {
     errno = 0;
-    return page_next_character();
+    page_input& input = typed_input();
+    if (input.next == input.end) {
+        input.end = page_read(input.bytes, input_chunk);
+        input.next = 0;
+    }
+    return input.bytes[input.next++];
 }
 
 void character_back_to_page(std::FILE* /*input*/, int character)
 {
-    page_unread_character(character);
+    page_input& input = typed_input();
+    if (character >= 0 && input.next > 0) {
+        input.bytes[--input.next] = static_cast<unsigned char>(character);
+    }
 }
 
 bool cannot_wait_to_read(std::FILE* /*input*/)
@@ -71,6 +117,7 @@ int console_stays_open(int /*file_descriptor*/)
 long repeat_block_on_page(int /*file_descriptor*/, const char* data, std::size_t size)
 {
     page_repeat_block(data, static_cast<int>(size));
+    give_the_page_a_turn_when_due();
     return static_cast<long>(size);
 }
 

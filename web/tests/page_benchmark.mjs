@@ -1,0 +1,94 @@
+// How the page copes with the largest inputs, in headless Chromium and Firefox, opened from disk:
+// - a pasted start value of 1, 4 and 10 MB of digits: from the RETURN to the second prompt;
+// - the largest count, 2147483647 lines: from the RETURN after the count to the pause's text
+//   with the line count shown, and on to the drawing's end (1,000 steps).
+// For each, the longest stretch the page's main thread was busy: the largest gap between the
+// turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms).
+// A benchmark, not a test: it prints the figures of each run.
+//
+// node page_benchmark.mjs <index.html> [runs]
+
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const page_path = process.argv[2];
+const runs = Number(process.argv[3] ?? 3);
+
+const launches = {
+  chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
+              args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                     '--disable-component-update', '--disable-sync'] },
+  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true },
+};
+
+async function open_page(page) {
+  await page.goto('about:blank');
+  await page.goto(pathToFileURL(page_path).href + '#attractor');
+  await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                             { polling: 10 });
+  // The heartbeat: a chain of 0 ms timers, each noting how long it waited.
+  await page.evaluate(() => {
+    window.longest_gap = 0;
+    let last = performance.now();
+    const beat = () => {
+      const now = performance.now();
+      window.longest_gap = Math.max(window.longest_gap, now - last);
+      last = now;
+      setTimeout(beat, 0);
+    };
+    setTimeout(beat, 0);
+  });
+}
+
+// The longest gap since the last call (a gap still open when this is called counts later).
+async function longest_gap(page) {
+  return page.evaluate(() => { const gap = window.longest_gap; window.longest_gap = 0; return Math.round(gap); });
+}
+
+async function paste(page, megabytes) {
+  await open_page(page);
+  await page.$eval('#typed', (input, size) => { input.value = '1'.repeat(size); }, megabytes * 1000000);
+  await new Promise(resolve => setTimeout(resolve, 500));  // the browser's own work on the new value
+  await longest_gap(page);
+  const started = Date.now();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('ANzahl'),
+                             { polling: 20, timeout: 600000 });
+  return { milliseconds: Date.now() - started, longest_gap: await longest_gap(page) };
+}
+
+async function largest_count(page) {
+  await open_page(page);
+  await page.type('#typed', '1');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('console').textContent.includes('ANzahl'),
+                             { polling: 10 });
+  await page.type('#typed', '2147483647');
+  await longest_gap(page);
+  const started = Date.now();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('console').textContent.includes('druecken') &&
+                                   document.getElementById('line-count').textContent === '2147483647',
+                             { polling: 10, timeout: 120000 });
+  const to_pause = Date.now() - started;
+  await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '1000',
+                             { polling: 50, timeout: 120000 });
+  return { milliseconds: to_pause, drawn_after: Date.now() - started, longest_gap: await longest_gap(page) };
+}
+
+for (const [name, launch] of Object.entries(launches)) {
+  const browser = await puppeteer.launch(launch);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 900 });
+  for (let run = 0; run < runs; ++run) {
+    for (const megabytes of [1, 4, 10]) {
+      const result = await paste(page, megabytes);
+      console.log(name + ': paste ' + megabytes + ' MB: second prompt after ' + result.milliseconds +
+                  ' ms; longest busy stretch ' + result.longest_gap + ' ms');
+    }
+    const result = await largest_count(page);
+    console.log(name + ': largest count: pause after ' + result.milliseconds + ' ms, drawing done after ' +
+                result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms');
+  }
+  await browser.close();
+}
