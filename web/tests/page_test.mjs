@@ -304,8 +304,9 @@ await section('step by step: a short run drawn a step at a time, the next step b
   await open_page(page, 'attractor');
   await type_lines(page, ['1', '20']);
   await page.waitForFunction(() => document.getElementById('step-count').textContent === '20', { polling: 20, timeout: 10000 });
+  await new Promise(resolve => setTimeout(resolve, 1000));
   const drawn = Number(await text_of(page, '#drawn-count'));
-  check(drawn < 20, 'a short run is not drawn at once: ' + drawn + ' of 20 steps');
+  check(drawn >= 1 && drawn < 10, 'a short run is drawn a step at a time: ' + drawn + ' of 20 steps after a second');
   await page.click('#play');  // pause
   const paused = Number(await text_of(page, '#drawn-count'));
   await page.click('#next-step');
@@ -478,6 +479,8 @@ for (const width of [390, 550]) {
         console: document.getElementById('console').getClientRects().length,
         cobweb: document.getElementById('cobweb').getBoundingClientRect().height }));
       check(shown.console === 0 && shown.cobweb > 200, 'the plots tab shows the plots alone: ' + JSON.stringify(shown));
+      check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+            'the plots tab is wider than the screen');
       if (options['phone-screenshot'] !== undefined && width === 390) {
         await page.click('#to-end');
         await page.$eval('#plots-heading', heading => heading.scrollIntoView());
@@ -494,8 +497,7 @@ if (options.screenshot !== undefined) {
   await page.setViewport({ width: 1280, height: 1000 });
   await run_page('attractor', ['1', '40', '']);
   await page.click('#console .result[data-step="40"]');
-  await page.$eval('#console-heading', heading => heading.scrollIntoView());
-  await page.screenshot({ path: options.screenshot });
+  await page.screenshot({ path: options.screenshot, fullPage: true });
 }
 
 const outside = requests.filter(url => !/^(file|data|about|blob):/.test(url));
