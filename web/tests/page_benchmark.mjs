@@ -1,5 +1,6 @@
 // How the page copes with the largest inputs, in headless Chromium and Firefox, opened from disk:
-// - a pasted start value of 1, 4 and 10 MB of digits: from the RETURN to the second prompt;
+// - a pasted start value of 1, 4 and 10 MB of digits (copied to the browser's clipboard first):
+//   the paste (CTRL+V), then from RETURN to the second prompt;
 // - the largest count, 2147483647 lines: from the RETURN after the count to the pause's text
 //   with the line count shown, and on to the drawing's end (1,000 steps).
 // For each, the longest stretch the page's main thread was busy: the largest gap between the
@@ -45,16 +46,43 @@ async function longest_gap(page) {
   return page.evaluate(() => { const gap = window.longest_gap; window.longest_gap = 0; return Math.round(gap); });
 }
 
-async function paste(page, megabytes) {
+// Copies `count` copies of `unit` to the browser's clipboard as a user does: from a scratch text
+// area, CTRL+C.
+async function copy_to_clipboard(page, unit, count) {
+  await page.evaluate((unit, count) => {
+    const area = document.createElement('textarea');
+    area.id = 'scratch-for-copy';
+    area.value = unit.repeat(count);
+    document.body.appendChild(area);
+    area.focus();
+    area.select();
+  }, unit, count);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await page.evaluate(() => document.getElementById('scratch-for-copy').remove());
+  await page.focus('#typed');
+}
+
+// CTRL+V in the input line, then RETURN: the longest stretch through the paste (the browser's
+// reading of its clipboard included), and the time from RETURN to the second prompt with its
+// longest stretch.
+async function paste_and_read(page, megabytes) {
   await open_page(page);
-  await page.$eval('#typed', (input, size) => { input.value = '1'.repeat(size); }, megabytes * 1000000);
-  await new Promise(resolve => setTimeout(resolve, 500));  // the browser's own work on the new value
+  await copy_to_clipboard(page, '1', megabytes * 1000000);
+  await new Promise(resolve => setTimeout(resolve, 500));  // the browser's own work on the copy
   await longest_gap(page);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => !document.getElementById('held-paste').hidden, { polling: 20, timeout: 60000 });
+  await new Promise(resolve => setTimeout(resolve, 300));
+  const paste_gap = await longest_gap(page);
   const started = Date.now();
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('ANzahl'),
                              { polling: 20, timeout: 600000 });
-  return { milliseconds: Date.now() - started, longest_gap: await longest_gap(page) };
+  return { paste_gap: paste_gap, milliseconds: Date.now() - started, longest_gap: await longest_gap(page) };
 }
 
 async function largest_count(page) {
@@ -82,9 +110,10 @@ for (const [name, launch] of Object.entries(launches)) {
   await page.setViewport({ width: 1200, height: 900 });
   for (let run = 0; run < runs; ++run) {
     for (const megabytes of [1, 4, 10]) {
-      const result = await paste(page, megabytes);
-      console.log(name + ': paste ' + megabytes + ' MB: second prompt after ' + result.milliseconds +
-                  ' ms; longest busy stretch ' + result.longest_gap + ' ms');
+      const result = await paste_and_read(page, megabytes);
+      console.log(name + ': paste ' + megabytes + ' MB: longest busy stretch ' + result.paste_gap +
+                  ' ms; RETURN: second prompt after ' + result.milliseconds + ' ms, longest busy stretch ' +
+                  result.longest_gap + ' ms');
     }
     const result = await largest_count(page);
     console.log(name + ': largest count: pause after ' + result.milliseconds + ' ms, drawing done after ' +

@@ -94,9 +94,10 @@ async function type_lines(page, lines) {
   }
 }
 
-async function wait_for_end(page) {
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('[Programm beendet'),
-                             { polling: 50, timeout: 10000 });
+// Waits until the console shows the end of the `runs`-th run.
+async function wait_for_end(page, runs = 1) {
+  await page.waitForFunction(wanted => document.getElementById('console').textContent.split('[Programm beendet').length > wanted,
+                             { polling: 50, timeout: 10000 }, runs);
 }
 
 // Runs the lines and draws the whole run at once; the console's text up to the end marker.
@@ -173,7 +174,8 @@ async function section(name, body) {
   try {
     await body();
   } catch (error) {
-    check(false, name + ': ' + error);
+    const screen = await console_text(page).catch(() => '');
+    check(false, name + ': ' + error + '\n  the console ends: ' + JSON.stringify(screen.slice(-400)));
   }
   if (failures === failures_before) {
     console.log('ok: ' + name);
@@ -335,7 +337,7 @@ await section('nothing lost: the next run below the finished one, a typed line a
   check(text.includes('0.540302 \n0.857553 \n') && text.indexOf('0.540302') < text.lastIndexOf('anziehender'),
         'the finished run stays above the next one: ' + JSON.stringify(text.slice(0, 400)));
   await type_lines(page, ['0', '2', '']);
-  await wait_for_end(page);
+  await wait_for_end(page, 2);
   await page.type('#typed', '1 3');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('line-count').textContent === '3', { polling: 50, timeout: 10000 });
@@ -347,6 +349,28 @@ await section('nothing lost: the next run below the finished one, a typed line a
   await page.click('#clear');
   check(await console_text(page) === '', 'the button clears the console');
 });
+
+// Pastes as a user does: the text copied to the browser's clipboard from a scratch text area
+// (CTRL+C), then CTRL+V in the input line, so that the page meets a real paste event. The text is
+// `count` copies of `unit`.
+async function paste(page, unit, count) {
+  await page.evaluate((unit, count) => {
+    const area = document.createElement('textarea');
+    area.id = 'scratch-for-copy';
+    area.value = unit.repeat(count);
+    document.body.appendChild(area);
+    area.focus();
+    area.select();
+  }, unit, count);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await page.evaluate(() => document.getElementById('scratch-for-copy').remove());
+  await page.focus('#typed');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+}
 
 // The page's downloads: the Blob of each is caught as the page makes it.
 async function downloaded(page, button) {
@@ -378,10 +402,13 @@ await section('export from the page itself: transcript, both diagrams, the value
         'the values as CSV: ' + JSON.stringify(lines.slice(0, 2).concat(lines.slice(40, 43))));
 });
 
-await section('a pasted line of a megabyte: the second prompt, the line shortened in view and whole in the transcript', async () => {
+await section('a pasted line of a megabyte: held beside the input line, the second prompt, the line shortened in view and whole in the transcript', async () => {
   await open_page(page, 'attractor');
   await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });
-  await page.$eval('#typed', input => { input.value = '0.' + '1'.repeat(1000000); });
+  await page.type('#typed', '0.');
+  await paste(page, '11111\n11111', 100000);  // its line breaks are left out
+  check(await page.$eval('#held-paste', note => !note.hidden && note.textContent.startsWith('1.000.002 eingefügte Zeichen')),
+        'the paste waits beside the input line: ' + await text_of(page, '#held-paste'));
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('ANzahl'),
                              { polling: 100, timeout: 60000 });
