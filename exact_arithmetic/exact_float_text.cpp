@@ -116,7 +116,7 @@ std::string exact_hexadecimal(float value)
     if (fields.significand == 0) {
         return text + "0x0p+0";
     }
-    const int leading_bit = std::bit_width(fields.significand) - 1;
+    const int leading_bit = static_cast<int>(std::bit_width(fields.significand)) - 1;
     const std::uint32_t normalised = fields.significand << static_cast<unsigned>(23 - leading_bit);
     const int exponent = fields.exponent + leading_bit;
     std::uint32_t fraction = (normalised & 0x7fffffU) << 1U;  // 24 bits: six digits

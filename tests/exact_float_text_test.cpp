@@ -49,16 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         exact_text_row{"negative zero keeps its sign", 0x80000000U, "-0", "-0x0p+0"},
         exact_text_row{"the largest float: 39 integer digits", 0x7f7fffffU,
                        "340282346638528859811704183484516925440", "0x1.fffffep+127"},
-        exact_text_row{"the smallest subnormal: 149 decimals, normal as a double", 0x00000001U,
-                       "0."
-                       "00000000000000000000000000000000000000000000140129846432481707092372958328"
-                       "991613128026194187651577175706828388979108268586060148663818836212158203125",
-                       "0x1p-149"},
-        exact_text_row{"the largest subnormal", 0x007fffffU,
-                       "0."
-                       "00000000000000000000000000000000000001175494210692441075487029444849287348"
-                       "827052428745893333857174530571588870475618904265502351336181163787841796875",
-                       "0x1.fffffcp-127"},
+        exact_text_row{
+            "the smallest subnormal: 149 decimals, normal as a double", 0x00000001U,
+            "0."
+            "00000000000000000000000000000000000000000000140129846432481707092372958328"
+            "991613128026194187651577175706828388979108268586060148663818836212158203125",
+            "0x1p-149"},
+        exact_text_row{
+            "the largest subnormal", 0x007fffffU,
+            "0."
+            "00000000000000000000000000000000000001175494210692441075487029444849287348"
+            "827052428745893333857174530571588870475618904265502351336181163787841796875",
+            "0x1.fffffcp-127"},
         exact_text_row{"infinity", 0x7f800000U, "inf", "inf"},
         exact_text_row{"negative infinity", 0xff800000U, "-inf", "-inf"},
         exact_text_row{"a NaN", 0x7fc00000U, "nan", "nan"},
