@@ -1,10 +1,13 @@
 // Unsigned integers of a fixed width in 32-bit words, least significant word first: the numbers
 // of a decimal conversion (up to 121 significant digits, divided by a power of ten of up to 167
 // digits). Every operation is exact; each states the precondition under which its result fits.
-// They are changed in place through references, which also saves a 96-byte copy per digit: with
-// the same functions taking and returning them by value, clang 14 at -O2 built a conversion that
-// read "15e-1" as 11.5 (right at -O0, with g++, and under the sanitizers); the cause was not
-// found.
+// They are changed in place through references, which also saves a 96-byte copy per digit. With
+// multiply_add and multiply_by_power_of_ten taking and returning them by value, clang 14 at -O2
+// miscompiled float_from_decimal.cpp: converting "15" * 10^-1 and then "2" * 10^-1 gave 1.5 and
+// then 15.2, as if the second wide_from_digits had started from the first one's digits instead of
+// zero. Right at -O1, with -fno-inline, with g++, and whatever wide_unsigned.cpp was built with;
+// -mllvm -opt-bisect-limit names the pass that breaks it: InstCombine on float_from_decimal, after
+// wide_from_digits was inlined into it.
 #pragma once
 
 #include <array>

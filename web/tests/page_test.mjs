@@ -254,6 +254,18 @@ await section('a figure like a textbook\'s: tick values, axis names, legend, con
   check(await start_x() < before, 'the right arrow moves the view right: the start value moves left');
   await page.keyboard.press('0');
   check(JSON.stringify(await tick_values(page, 'x')) === JSON.stringify(x_ticks), 'the reset gives the run\'s view again');
+  // The mouse wheel over the cobweb, and the reset button.
+  const box = await (await page.$('#cobweb')).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  for (let turn = 0; turn < 5; ++turn) {
+    await page.mouse.wheel({ deltaY: -100 });
+  }
+  await page.waitForFunction(spacing => {
+    const labels = [...document.querySelectorAll('#cobweb .tick-label.x')].map(label => Number(label.textContent));
+    return labels.length > 1 && labels[1] - labels[0] < spacing;
+  }, { polling: 50, timeout: 5000 }, x_ticks[1] - x_ticks[0]);
+  await page.click('#reset-view');
+  check(JSON.stringify(await tick_values(page, 'x')) === JSON.stringify(x_ticks), 'the reset button gives the run\'s view again');
 });
 
 await section('the distance to the fixed point: a logarithmic axis and the factor measured per step', async () => {
