@@ -31,26 +31,12 @@ decimal_digits digits_of(std::uint32_t value)
     return digits;
 }
 
-// digits *= 2, with a new leading digit when the carry leaves.
-void double_in_place(decimal_digits& digits)
+// digits *= factor (2 or 5), with a new leading digit when the carry leaves.
+void multiply_in_place(decimal_digits& digits, unsigned factor)
 {
     unsigned carry = 0;
     for (std::uint8_t& digit : digits) {
-        const unsigned doubled = 2U * digit + carry;
-        digit = static_cast<std::uint8_t>(doubled % 10);
-        carry = doubled / 10;
-    }
-    if (carry != 0) {
-        digits.push_back(static_cast<std::uint8_t>(carry));
-    }
-}
-
-// digits *= 5: together with one more decimal place, the same as halving.
-void multiply_by_five_in_place(decimal_digits& digits)
-{
-    unsigned carry = 0;
-    for (std::uint8_t& digit : digits) {
-        const unsigned product = 5U * digit + carry;
+        const unsigned product = factor * digit + carry;
         digit = static_cast<std::uint8_t>(product % 10);
         carry = product / 10;
     }
@@ -74,10 +60,10 @@ std::string exact_decimal(float value)
     decimal_digits digits = digits_of(fields.significand);
     std::size_t decimals = 0;
     for (int step = 0; step < fields.exponent; ++step) {
-        double_in_place(digits);
+        multiply_in_place(digits, 2);
     }
     for (int step = fields.exponent; step < 0; ++step) {
-        multiply_by_five_in_place(digits);
+        multiply_in_place(digits, 5);
         ++decimals;
     }
     while (digits.size() <= decimals) {  // zeros up to the one before the point

@@ -11,6 +11,7 @@
 
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { copy_to_clipboard, paste_from_clipboard } from './clipboard.mjs';
 
 const page_path = process.argv[2];
 const runs = Number(process.argv[3] ?? 3);
@@ -46,24 +47,6 @@ async function longest_gap(page) {
   return page.evaluate(() => { const gap = window.longest_gap; window.longest_gap = 0; return Math.round(gap); });
 }
 
-// Copies `count` copies of `unit` to the browser's clipboard as a user does: from a scratch text
-// area, CTRL+C.
-async function copy_to_clipboard(page, unit, count) {
-  await page.evaluate((unit, count) => {
-    const area = document.createElement('textarea');
-    area.id = 'scratch-for-copy';
-    area.value = unit.repeat(count);
-    document.body.appendChild(area);
-    area.focus();
-    area.select();
-  }, unit, count);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyC');
-  await page.keyboard.up('Control');
-  await page.evaluate(() => document.getElementById('scratch-for-copy').remove());
-  await page.focus('#typed');
-}
-
 // CTRL+V in the input line, then RETURN: the longest stretch through the paste (the browser's
 // reading of its clipboard included), and the time from RETURN to the second prompt with its
 // longest stretch.
@@ -72,9 +55,7 @@ async function paste_and_read(page, megabytes) {
   await copy_to_clipboard(page, '1', megabytes * 1000000);
   await new Promise(resolve => setTimeout(resolve, 500));  // the browser's own work on the copy
   await longest_gap(page);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyV');
-  await page.keyboard.up('Control');
+  await paste_from_clipboard(page);
   await page.waitForFunction(() => !document.getElementById('held-paste').hidden, { polling: 20, timeout: 60000 });
   await new Promise(resolve => setTimeout(resolve, 300));
   const paste_gap = await longest_gap(page);

@@ -14,6 +14,7 @@ import { pathToFileURL } from 'node:url';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
+import { copy_to_clipboard, paste_from_clipboard } from './clipboard.mjs';
 
 const options = {};
 for (let index = 2; index + 1 < process.argv.length; index += 2) {
@@ -362,28 +363,6 @@ await section('nothing lost: the next run below the finished one, a typed line a
   check(await console_text(page) === '', 'the button clears the console');
 });
 
-// Pastes as a user does: the text copied to the browser's clipboard from a scratch text area
-// (CTRL+C), then CTRL+V in the input line, so that the page meets a real paste event. The text is
-// `count` copies of `unit`.
-async function paste(page, unit, count) {
-  await page.evaluate((unit, count) => {
-    const area = document.createElement('textarea');
-    area.id = 'scratch-for-copy';
-    area.value = unit.repeat(count);
-    document.body.appendChild(area);
-    area.focus();
-    area.select();
-  }, unit, count);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyC');
-  await page.keyboard.up('Control');
-  await page.evaluate(() => document.getElementById('scratch-for-copy').remove());
-  await page.focus('#typed');
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyV');
-  await page.keyboard.up('Control');
-}
-
 // The page's downloads: the Blob of each is caught as the page makes it.
 async function downloaded(page, button) {
   await page.evaluate(() => {
@@ -418,7 +397,8 @@ await section('a pasted line of a megabyte: held beside the input line, the seco
   await open_page(page, 'attractor');
   await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });
   await page.type('#typed', '0.');
-  await paste(page, '11111\n11111', 100000);  // its line breaks are left out
+  await copy_to_clipboard(page, '11111\n11111', 100000);  // its line breaks are left out
+  await paste_from_clipboard(page);
   check(await page.$eval('#held-paste', note => !note.hidden && note.textContent.startsWith('1.000.002 eingefügte Zeichen')),
         'the paste waits beside the input line: ' + await text_of(page, '#held-paste'));
   await page.keyboard.press('Enter');
