@@ -24,7 +24,8 @@ name=fixed-point-iteration
 version=$(sed -n 's/^project([a-z_]* VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 export WINEDEBUG=${WINEDEBUG:--all}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+web_zip_test=""  # the browser test of the ZIP's page, while it runs
+trap 'if [[ -n $web_zip_test ]]; then kill "$web_zip_test" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 # The figures every package must print: attractor from 1 for five steps, repeller from 0.2 for ten.
 attractor_answers=$'1\n5\n'
@@ -118,12 +119,15 @@ for program in attractor repeller; do
     expect_figures $program wine "$windows/$program.exe"
 done
 
-echo "web page: ZIP unpacked, the page in headless Chromium"
+echo "web page: ZIP unpacked, the page in headless Chromium (beside the source tarball's build)"
 unpack_zip web $'LICENSE.txt\nLIESMICH.txt\nindex.html'
 web=$work/$name-$version-web
+# The browser test mostly waits for the page: it runs while the source tarball builds, and its
+# result is taken at the end.
 node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
-    --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" >/dev/null ||
-    fail "the web ZIP's page fails its browser test"
+    --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" \
+    >"$work/web_zip_test.log" 2>&1 &
+web_zip_test=$!
 
 echo "README.md: the packages' sizes and Debian dependencies"
 packaging/check_readme_figures.sh
@@ -132,6 +136,18 @@ echo "source tarball: the README's two commands"
 tar -xzf "$packages/$name-$version-Source.tar.gz" -C "$work"
 cd "$work/$name-$version-Source"
 cmp LICENSE "$root/LICENSE" || fail "the source tarball holds no LICENSE"
+# Where the compilations go through ccache (CI), the unpacked folder is its base: the same
+# relative paths and flags as in the clone find the clone's compilations.
+export CCACHE_BASEDIR=$PWD
 readme_commands=$(sed -n '/^```sh$/,/^```$/{/^```/d;p}' README.md | head -n 2)
 expect_figures attractor bash -c "$(sed -n 1p <<<"$readme_commands")"
 bash -c "$(sed -n 2p <<<"$readme_commands")"
+
+echo "web page: the ZIP's page in headless Chromium, its result"
+web_zip_status=0
+wait "$web_zip_test" || web_zip_status=$?
+web_zip_test=""
+if ((web_zip_status != 0)); then
+    cat "$work/web_zip_test.log"
+    fail "the web ZIP's page fails its browser test"
+fi
