@@ -6,7 +6,7 @@ What clang-tidy finds follows from its version, the .clang-tidy configuration, t
 command and the translation unit as the preprocessor gives it (every header included): a passed
 run is kept under the SHA-256 of these, in the same cache as the long checks' results. Any
 change of a source, a header, a flag or the configuration changes the key, and the file is
-checked. FRESH_LONG_CHECKS=1 checks every file.
+checked. FRESH_CHECKS=1 checks every file.
 
 usage: clang_tidy_unless_passed.py BUILD_DIRECTORY PATTERN
 """
@@ -23,7 +23,7 @@ import sys
 build_directory, pattern = sys.argv[1], re.compile(sys.argv[2])
 cache = pathlib.Path(os.environ.get('XDG_CACHE_HOME', pathlib.Path.home() / '.cache'))
 records = cache / 'fixed-point-iteration' / 'passed-tidy'
-fresh = os.environ.get('FRESH_LONG_CHECKS') == '1'
+fresh = os.environ.get('FRESH_CHECKS') == '1'
 
 version = subprocess.run(['clang-tidy', '--version'], capture_output=True, check=True).stdout
 configuration = pathlib.Path('.clang-tidy').read_bytes()
