@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a deterministic test executable, one whose result follows from what it runs on, unless
 # that very run has passed before. A passed run is kept as a record named by a key: the SHA-256
-# of the executable, of the emulator that runs it (a cross build's qemu), of every shared library
+# of the executable, of the emulator that runs it (a cross build's qemu, node), of every shared library
 # the executable or the emulator loads, of every file the run reads or starts (the programs, a
 # folder of inputs), of the processor's feature flags (the C library picks its cosine and string
 # routines by them), of the kernel's release where the run makes system calls that matter, of
@@ -9,8 +9,9 @@
 # flags, library, emulator or input changes the key, and the run is made. FRESH_CHECKS=1 makes
 # it whatever is kept.
 #
-# usage: run_unless_passed.sh [--emulator PROGRAM] [--depends-on FILE_OR_FOLDER]...
+# usage: run_unless_passed.sh [--emulator WORD]... [--depends-on FILE_OR_FOLDER]...
 #                             [--shard INDEX/TOTAL] [--] EXECUTABLE [ARGUMENT...]
+# The --emulator words, in order, are the emulator's command: its program, then its arguments.
 # --shard runs only GoogleTest's shard INDEX (from 0) of TOTAL, so that the parts of a long
 # executable run side by side; each part is kept on its own.
 # Records: ${XDG_CACHE_HOME:-$HOME/.cache}/fixed-point-iteration/passed-checks/KEY, each two
@@ -22,7 +23,7 @@ depends_on=()
 shard=""
 while (($# > 0)); do
     case $1 in
-        --emulator) emulator=("$2"); shift 2 ;;
+        --emulator) emulator+=("$2"); shift 2 ;;
         --depends-on) depends_on+=("$2"); shift 2 ;;
         --shard) shard=$2; shift 2 ;;
         --) shift; break ;;
@@ -44,6 +45,7 @@ key_parts() {
     if ((${#emulator[@]} > 0)); then
         loaded=$(command -v "${emulator[0]}")
         printf 'emulator %s %s\n' "${emulator[0]}" "$(file_hash "$(readlink -f "$loaded")")"
+        printf 'emulator argument %s\n' "${emulator[@]:1}"
     fi
     # ldd names the files the dynamic linker loads for the executable, or for the emulator of a
     # static cross-built one (none for a static executable); each is hashed at the path it
@@ -91,6 +93,12 @@ fi
 status=${PIPESTATUS[0]}
 if ((status != 0)); then
     exit "$status"
+fi
+# GoogleTest takes its shard from the environment, which a WebAssembly executable does not see:
+# a shard that ran every test would be kept as if it were one part.
+if [[ -n $shard ]] && ! grep -q '^Note: This is test shard' "$log"; then
+    echo "GoogleTest ran no shard (it did not see GTEST_SHARD_INDEX), nothing is kept"
+    exit 1
 fi
 # A filter that matches nothing also ends with status 0: only a run that passed tests is kept.
 passed=$(grep -E '^\[       OK \] ' "$log" | sed -E 's/^\[       OK \] //')

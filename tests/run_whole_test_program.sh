@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of one GoogleTest executable in a single start of its emulator (wine pays about
-# 2.5 s for each start, node half a second), with GoogleTest's own runner,
-# which prints each test and names every one that failed; the results also go to XML_FILE. A
+# 2.5 s for each start), with GoogleTest's own runner, which prints each test and names every one
+# that failed; the results also go to XML_FILE. A
 # start that ends before the runner printed anything (wine has ended a process at its start,
 # without output, about once in 180 starts) is made once more, and this script says so in a
 # line beginning "restarted:".
