@@ -58,8 +58,8 @@ key_parts() {
     # and its contents (one sha256sum for all of them: a folder of inputs has hundreds).
     local given
     for given in "${depends_on[@]}"; do
-        find "$given" -type f -print0 | sort -z | xargs -0 -r sha256sum |
-            sed -E "s|^([0-9a-f]+)  $(dirname "$given")/|reads \\1 |"
+        (cd "$(dirname "$given")" && find "$(basename "$given")" -type f -print0 | sort -z |
+            xargs -0 -r sha256sum) | sed -E 's/^([0-9a-f]+)  /reads \1 /'
     done
     printf 'processor %s\n' "$(grep -m 1 '^flags' /proc/cpuinfo | tr -s ' \t' ' ')"
     # A run under an emulator makes its system calls through it to this kernel, and one that
