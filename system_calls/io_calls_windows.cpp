@@ -13,19 +13,6 @@ long write_some(int file_descriptor, const char* data, std::size_t size)
     return _write(file_descriptor, data, chunk);
 }
 
-// The C runtime's descriptors always block: there is nothing to wait for.
-bool wait_until_readable(std::FILE* /*input*/)
-{
-    errno = ENOSYS;
-    return false;
-}
-
-bool wait_until_writable(int /*file_descriptor*/)
-{
-    errno = ENOSYS;
-    return false;
-}
-
 int close_descriptor(int file_descriptor)
 {
     return _close(file_descriptor);

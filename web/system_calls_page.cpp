@@ -80,7 +80,8 @@ int character_from_page(std::FILE* /*input*/)
 {
     errno = 0;
     page_input& input = typed_input();
-    if (input.next == input.end) {
+    // A read that brought nothing is made again: the page's input has no end.
+    while (input.next >= input.end) {
         input.end = page_read(input.bytes, input_chunk);
         input.next = 0;
     }
@@ -93,18 +94,6 @@ void character_back_to_page(std::FILE* /*input*/, int character)
     if (character >= 0 && input.next > 0) {
         input.bytes[--input.next] = static_cast<unsigned char>(character);
     }
-}
-
-bool cannot_wait_to_read(std::FILE* /*input*/)
-{
-    errno = ENOSYS;
-    return false;
-}
-
-bool cannot_wait_to_write(int /*file_descriptor*/)
-{
-    errno = ENOSYS;
-    return false;
 }
 
 // The console stays open for the next run.
@@ -153,8 +142,8 @@ const system_calls& platform_system_calls()
         .write_some = write_to_page,
         .read_character = character_from_page,
         .unread_character = character_back_to_page,
-        .wait_until_readable = cannot_wait_to_read,
-        .wait_until_writable = cannot_wait_to_write,
+        .wait_until_readable = wait_until_readable,
+        .wait_until_writable = wait_until_writable,
         .close_descriptor = console_stays_open,
         .splice_some = repeat_block_on_page,
         .lasting_pages = block_pages,

@@ -1,0 +1,169 @@
+// The page: both programs in a console of their own, their floats drawn and listed. This module
+// joins the parts: the buttons and keys, the frame's work, and what a new run clears.
+
+import { cobweb_size } from './plots/cobweb.js';
+import { distance_size } from './plots/distance.js';
+import { download, standalone_svg, values_csv } from './values/export.js';
+import { set_frame_work, schedule_frame } from './frame.js';
+import { clear_typed, focus_typed, listen_for_lines } from './terminal/input.js';
+import { value_of_step } from './model/orbit.js';
+import { advance, listed_note, play_button_label } from './plots/playback.js';
+import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description,
+         set_text } from './plots/plots.js';
+import { on_runs, start_run, take_typed_line } from './run.js';
+import { exact_texts, page } from './model/state.js';
+import { announce, clear_terminal, show_console_text, transcript } from './terminal/terminal.js';
+import { texts } from './texts.js';
+import { clear_values, forget_selection, list_values, listen_to_table, select_step } from './values/values.js';
+import { view_around, zoom_step } from './plots/view.js';
+import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
+
+const $ = id => document.getElementById(id);
+
+function set_playing(playing) {
+  const run = page.run;
+  run.playing = playing;
+  if (playing) {
+    run.last_step_time = 0;
+    if (run.drawn >= known_steps() && run.exited) {
+      run.drawn = 0;  // from the start again
+      request_plots();
+    }
+  }
+  schedule_frame();
+}
+
+function draw_to(step) {
+  page.run.drawn = step;
+  request_plots();
+}
+
+// Once a frame: the console's new lines, the counts, the next steps of the drawing, the plots if
+// anything changed, the next rows of the table. Returns whether more frames are wanted.
+function frame_work(now) {
+  const run = page.run;
+  show_console_text();
+  const announcing = announce();
+  const known = known_steps();
+  if (run.playing) {
+    const next = advance(run.drawn, known, run.last_step_time, now);
+    if (next.drawn !== run.drawn) {
+      draw_to(next.drawn);
+    }
+    run.last_step_time = next.last_time;
+    if (run.drawn === known && known > 0 && run.exited) {
+      run.playing = false;
+    }
+  }
+  draw_plots_if_asked();
+  const rows_to_come = list_values();
+  set_text($('line-count'), String(run.orbit.result_lines));
+  set_text($('drawn-count'), String(run.drawn));
+  set_text($('step-count'), String(known));
+  set_text($('listed-note'), listed_note(known, run.orbit.result_lines));
+  set_text($('play'), play_button_label(run.playing, run.drawn, known));
+  return (run.playing && run.drawn < known) || announcing || rows_to_come;
+}
+
+on_runs(run => {
+  if (location.hash !== '#' + run.name) {
+    history.replaceState(null, '', '#' + run.name);
+  }
+  for (const button of document.querySelectorAll('button[data-program]')) {
+    button.setAttribute('aria-pressed', String(button.dataset.program === run.name));
+  }
+  forget_selection();
+  clear_values();
+  set_view(null);
+  clear_plots();
+  clear_typed();
+  set_playing(true);
+}, () => request_plots());
+
+set_frame_work(frame_work);
+set_up_zoom(following_view, request_plots);
+listen_for_lines(take_typed_line);
+listen_to_table();
+
+// A click on a result line selects its step; another click into the console (not one that
+// selects text) puts the keyboard back on the input line.
+$('terminal').addEventListener('click', event => {
+  const line = event.target.closest?.('.result');
+  if (line && Number(line.dataset.run) === page.run.number) {
+    select_step(Number(line.dataset.step), false);
+    return;
+  }
+  if (String(window.getSelection()) === '') {
+    focus_typed();
+  }
+});
+
+const buttons = {
+  'next-step': () => {
+    set_playing(false);
+    draw_to(Math.min(page.run.drawn + 1, known_steps()));
+  },
+  'play': () => set_playing(!(page.run.playing && page.run.drawn < known_steps())),
+  'to-end': () => {
+    set_playing(false);
+    draw_to(known_steps());
+  },
+  'zoom-in': () => zoom_by(1 / zoom_step),
+  'zoom-out': () => zoom_by(zoom_step),
+  // The view around the chosen step: the floats of the steps just before and after it. For the
+  // attractor's two-cycle this shows the two floats apart.
+  'zoom-step': () => {
+    const run = page.run;
+    const step = run.selected ?? run.drawn;
+    const values = [];
+    for (let n = Math.max(0, step - 2); n <= Math.min(run.drawn, step + 2); ++n) {
+      values.push(value_of_step(run.orbit, n));
+    }
+    const view = view_around(values.filter(value => value !== undefined));
+    if (view !== null) {
+      set_view(view);
+    }
+  },
+  'reset-view': () => set_view(null),
+  'clear': () => {
+    clear_terminal();
+    focus_typed();
+  },
+  'save-transcript': () =>
+    download(texts.file_names.transcript(page.run.name), 'text/plain;charset=utf-8', transcript()),
+  'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb, cobweb_size),
+  'save-distance': () => save_plot('distance', texts.file_names.distance, distance_size),
+  'save-values': () =>
+    download(texts.file_names.values(page.run.name), 'text/csv;charset=utf-8',
+             values_csv(page.run.orbit, bits => exact_texts(page.run, bits))),
+};
+for (const [id, action] of Object.entries(buttons)) {
+  $(id).addEventListener('click', action);
+}
+
+function save_plot(id, file_name, size) {
+  const serialized = new XMLSerializer().serializeToString($(id));
+  download(file_name(page.run.name), 'image/svg+xml', standalone_svg(serialized, run_description(page.run), size));
+}
+
+// The tabs of a narrow screen: one part of the page at a time.
+const main_element = document.querySelector('main');
+for (const button of document.querySelectorAll('#tabs button')) {
+  button.addEventListener('click', () => {
+    main_element.dataset.tab = button.dataset.tab;
+    for (const other of document.querySelectorAll('#tabs button')) {
+      other.setAttribute('aria-pressed', String(other === button));
+    }
+    request_plots();
+  });
+}
+
+for (const button of document.querySelectorAll('button[data-program]')) {
+  button.addEventListener('click', () => {
+    start_run(button.dataset.program);
+    focus_typed();
+  });
+}
+window.addEventListener('hashchange', () => start_run(location.hash.slice(1)));
+start_run(location.hash.slice(1));
+focus_typed();

@@ -1,0 +1,146 @@
+// The cobweb diagram: the curve y = f(x), the diagonal y = x, and the path of the iteration from
+// (x₀, x₀) up or down to (x₀, x₁), across to (x₁, x₁), and so on, each float as the step returned
+// it; axes with values and names, a legend, the chosen step, and a step that overflowed marked at
+// the plot's edge with its words.
+
+import { draw_axis, fitting_ticks, linear_ticks, widest_label } from './axes.js';
+import { value_of_step } from '../model/orbit.js';
+import { cobweb_box, label_character_width, note_position } from './plot_layout.js';
+import { clamp, colours, element, legend_entries, plot_font, vertical_name } from './svg.js';
+import { texts } from '../texts.js';
+import { pixel_of } from './view.js';
+
+export const cobweb_size = { width: 520, height: 560 };
+const legend_left = 16;  // the legend's three entries need nearly the figure's whole width
+const curve_samples = 240;
+
+// Draws the figure anew into `svg`. `special`: the first drawn step that left the finite floats,
+// or null. Returns the square the plot took, for the zoom's pixel arithmetic.
+export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special }) {
+  const y_ticks = linear_ticks(view.y_low, view.y_low + view.span, 5);
+  const box = cobweb_box(widest_label(y_ticks));
+  const x_ticks = fitting_ticks(view.x_low, view.x_low + view.span, 5, box.size, label_character_width);
+  const to = pixel_of(view, box);
+  const point = (x, y) => to.x(x).toFixed(3) + ',' + clamp(to.y(y)).toFixed(3);
+  svg.textContent = '';
+  svg.setAttribute('font-family', plot_font);
+  svg.appendChild(element('title', { id: 'cobweb-title' }, texts.cobweb_title(program.curve_name)));
+  const clip = element('clipPath', { id: 'cobweb-clip' });
+  clip.appendChild(element('rect', { x: box.left, y: box.top, width: box.size, height: box.size }));
+  svg.appendChild(element('defs', {})).appendChild(clip);
+  svg.appendChild(element('rect', { x: 0, y: 0, width: cobweb_size.width, height: cobweb_size.height,
+                                    fill: colours.ground }));
+  svg.appendChild(axes(view, box, x_ticks, y_ticks));
+
+  const plot = element('g', { 'clip-path': 'url(#cobweb-clip)' });
+  plot.appendChild(curve(program, view, to));
+  plot.appendChild(element('line', { class: 'diagonal', x1: to.x(view.x_low), y1: clamp(to.y(view.x_low)),
+                                     x2: to.x(view.x_low + view.span), y2: clamp(to.y(view.x_low + view.span)),
+                                     stroke: colours.diagonal, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }));
+  const last_finite = draw_path(plot, orbit, drawn, point);
+  if (special !== null && special.step > 0 && last_finite !== null) {
+    mark_special(plot, value_of_step(orbit, last_finite), special, box, to);
+  }
+  if (selected !== null && selected <= drawn) {
+    mark_chosen(plot, orbit, selected, point, to);
+  }
+  svg.appendChild(plot);
+  svg.appendChild(legend_entries([
+    { name: program.curve_name, colour: colours.curve },
+    { name: texts.diagonal_legend, colour: colours.diagonal, dashes: '6 4' },
+    { name: texts.path_legend, colour: colours.path }], legend_left, 544));
+  return box;
+}
+
+function axes(view, box, x_ticks, y_ticks) {
+  const group = element('g', { class: 'axes', stroke: colours.axis, 'font-size': 14, fill: colours.axis,
+                               color: colours.axis });
+  group.appendChild(element('rect', { x: box.left, y: box.top, width: box.size, height: box.size,
+                                      fill: 'none', 'stroke-width': 1 }));
+  const bottom = element('g', { class: 'x-axis', transform: 'translate(0,' + (box.top + box.size) + ')',
+                                stroke: 'none' });
+  draw_axis(bottom, 'bottom', { domain: [view.x_low, view.x_low + view.span],
+                                range: [box.left, box.left + box.size], ticks: x_ticks });
+  const left = element('g', { class: 'y-axis', transform: 'translate(' + box.left + ',0)', stroke: 'none' });
+  draw_axis(left, 'left', { domain: [view.y_low, view.y_low + view.span],
+                            range: [box.top + box.size, box.top], ticks: y_ticks });
+  group.append(bottom, left);
+  const x_name = element('text', { class: 'axis-name x', x: box.left + box.size / 2, y: box.top + box.size + 42,
+                                   'text-anchor': 'middle', stroke: 'none', 'font-size': 17 }, 'x');
+  x_name.appendChild(element('tspan', { dy: 5, 'font-size': 13 }, 'n'));
+  group.appendChild(x_name);
+  const y_name = vertical_name(box.name_x, box.top + box.size / 2, 'x', 'n+1', 17);
+  y_name.setAttribute('class', 'axis-name y');
+  group.appendChild(y_name);
+  return group;
+}
+
+function curve(program, view, to) {
+  const samples = [];
+  for (let i = 0; i <= curve_samples; ++i) {
+    const x = view.x_low + (view.span * i) / curve_samples;
+    const y = program.curve(x);
+    if (Number.isFinite(y)) {
+      samples.push(to.x(x).toFixed(2) + ',' + clamp(to.y(y)).toFixed(2));
+    }
+  }
+  return element('polyline', { class: 'curve', points: samples.join(' '), fill: 'none',
+                               stroke: colours.curve, 'stroke-width': 2 });
+}
+
+// The path up to step `drawn`, as far as its values are finite; returns the last finite step,
+// or null when even the start value is not.
+function draw_path(plot, orbit, drawn, point) {
+  const points = [];
+  let last_finite = null;
+  for (let n = 0; n <= drawn; ++n) {
+    const x = value_of_step(orbit, n);
+    if (!Number.isFinite(x)) {
+      break;
+    }
+    points.push(point(x, x));
+    const next = n < drawn ? value_of_step(orbit, n + 1) : undefined;
+    if (Number.isFinite(next)) {
+      points.push(point(x, next));
+    }
+    last_finite = n;
+  }
+  plot.appendChild(element('polyline', { class: 'path', points: points.join(' '), fill: 'none',
+                                         stroke: colours.path, 'stroke-width': 1.6,
+                                         'data-steps': last_finite ?? 0 }));
+  if (last_finite !== null) {
+    const [cx, cy] = points[0].split(',');
+    plot.appendChild(element('circle', { class: 'start', cx: cx, cy: cy, r: 4, fill: colours.path }));
+  }
+  return last_finite;
+}
+
+// The step that overflowed: a dotted line from the last finite value to the edge it ran over,
+// and its words inside the plot beside it.
+function mark_special(plot, last_value, special, box, to) {
+  const x = to.x(last_value);
+  const upwards = special.value > 0;
+  plot.appendChild(element('line', { x1: x, y1: clamp(to.y(last_value)), x2: x,
+                                     y2: upwards ? box.top : box.top + box.size,
+                                     stroke: colours.special, 'stroke-width': 2, 'stroke-dasharray': '2 3' }));
+  const place = note_position(x + 6, special.words.length, box.left, box.left + box.size);
+  plot.appendChild(element('text', { class: 'special-mark', x: place.x, 'text-anchor': place.anchor,
+                                     y: upwards ? box.top + 16 : box.top + box.size - 8,
+                                     'font-size': 13, fill: colours.special }, special.words));
+}
+
+// The chosen step: the segment that led to it and its point.
+function mark_chosen(plot, orbit, selected, point, to) {
+  const x = value_of_step(orbit, selected);
+  if (!Number.isFinite(x)) {
+    return;
+  }
+  const before = selected > 0 ? value_of_step(orbit, selected - 1) : undefined;
+  if (Number.isFinite(before)) {
+    plot.appendChild(element('polyline', { class: 'chosen-step', fill: 'none', stroke: colours.chosen,
+                                           'stroke-width': 3.5,
+                                           points: [point(before, before), point(before, x), point(x, x)].join(' ') }));
+  }
+  plot.appendChild(element('circle', { class: 'chosen-point', cx: to.x(x), cy: clamp(to.y(x)), r: 6,
+                                       fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
+}

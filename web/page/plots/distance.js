@@ -1,0 +1,78 @@
+// The distance |xₙ − x*| of each float from the real fixed point x*, on a logarithmic axis: a
+// straight line of slope log₁₀ of the factor per step, as long as the step's own behaviour (not
+// the spacing of the floats) sets the distance.
+
+import { draw_axis, linear_ticks, power_ticks } from './axes.js';
+import { distance_of_step } from '../model/orbit.js';
+import { colours, element, legend_entries, plot_font, vertical_name } from './svg.js';
+import { texts } from '../texts.js';
+
+export const distance_size = { width: 520, height: 340 };
+const box = { left: 78, top: 16, width: 426, height: 250 };
+
+// The decades the axis spans: from the smallest to the largest positive finite distance, at
+// least two of them; -9 to 0 when there is none.
+export function distance_decades(distances) {
+  const shown = distances.filter(d => d !== undefined && Number.isFinite(d) && d > 0);
+  let low = shown.length === 0 ? -9 : Math.floor(Math.log10(Math.min(...shown)));
+  let high = shown.length === 0 ? 0 : Math.ceil(Math.log10(Math.max(...shown)));
+  if (high - low < 2) {
+    low -= 1;
+    high += 1;
+  }
+  return { low, high };
+}
+
+export function draw_distance(svg, { orbit, program, drawn, selected }) {
+  svg.textContent = '';
+  svg.setAttribute('font-family', plot_font);
+  svg.appendChild(element('title', { id: 'distance-title' }, texts.distance_title));
+  svg.appendChild(element('rect', { x: 0, y: 0, width: distance_size.width, height: distance_size.height,
+                                    fill: colours.ground }));
+  const last = Math.max(drawn, 1);
+  const distances = [];
+  for (let n = 0; n <= drawn; ++n) {
+    distances.push(distance_of_step(orbit, n, program.fixed_point));
+  }
+  const decades = distance_decades(distances);
+  const to_x = n => box.left + (n / last) * box.width;
+  const to_y = d => box.top + box.height -
+                    ((Math.log10(d) - decades.low) / (decades.high - decades.low)) * box.height;
+  svg.appendChild(axes(decades, last));
+  // The line through the distances, and a dot at each (a segment of no length with round ends).
+  const points = [];
+  distances.forEach((d, n) => {
+    if (d !== undefined && Number.isFinite(d) && d > 0) {
+      points.push(to_x(n).toFixed(2) + ',' + to_y(d).toFixed(2));
+    }
+  });
+  svg.appendChild(element('polyline', { class: 'distance-path', points: points.join(' '), fill: 'none',
+                                        stroke: colours.path, 'stroke-width': 1.2, 'data-steps': points.length }));
+  svg.appendChild(element('path', { d: points.map(p => 'M' + p + 'h0').join(''), stroke: colours.path,
+                                    'stroke-linecap': 'round', 'stroke-width': drawn > 200 ? 3 : 5 }));
+  const chosen = selected === null ? undefined : distances[selected];
+  if (chosen !== undefined && Number.isFinite(chosen) && chosen > 0) {
+    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(selected), cy: to_y(chosen),
+                                        r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
+  }
+  svg.appendChild(legend_entries([{ name: texts.distance_legend(program.fixed_point_text.slice(0, 12)),
+                                    colour: colours.path }], box.left, 326));
+}
+
+function axes(decades, last) {
+  const group = element('g', { stroke: colours.axis, fill: colours.axis, color: colours.axis, 'font-size': 14 });
+  group.appendChild(element('rect', { x: box.left, y: box.top, width: box.width, height: box.height, fill: 'none' }));
+  const left = element('g', { class: 'y-axis', transform: 'translate(' + box.left + ',0)', stroke: 'none' });
+  draw_axis(left, 'left', { domain: [Math.pow(10, decades.low), Math.pow(10, decades.high)],
+                            range: [box.top + box.height, box.top], logarithmic: true,
+                            ticks: power_ticks(decades.low, decades.high, 8) });
+  const bottom = element('g', { class: 'x-axis', transform: 'translate(0,' + (box.top + box.height) + ')',
+                                stroke: 'none' });
+  draw_axis(bottom, 'bottom', { domain: [0, last], range: [box.left, box.left + box.width],
+                                ticks: linear_ticks(0, last, 6).filter(tick => Number.isInteger(tick.value)) });
+  group.append(left, bottom);
+  group.appendChild(element('text', { x: box.left + box.width / 2, y: box.top + box.height + 38,
+                                      'text-anchor': 'middle', stroke: 'none' }, texts.step_axis));
+  group.appendChild(vertical_name(14, box.top + box.height / 2, texts.distance_axis, undefined, 14));
+  return group;
+}

@@ -1,0 +1,27 @@
+// Where the parts of a plot go, computed from what they hold: the square of the cobweb leaves
+// room left of it for the widest tick label and the axis's name, and a note on a point (the
+// overflow) stays inside the plot on whichever side of the point has room for it.
+
+// About the width of a character of the tick labels (14 px sans-serif digits), and the gaps.
+export const label_character_width = 8;
+const tick_length = 7;
+const name_height = 18;
+const gap = 6;
+
+// The cobweb's square in a 520 × 560 figure: its left edge leaves the labels' and the name's room.
+export function cobweb_box(widest_y_label) {
+  const label_room = tick_length + widest_y_label * label_character_width;
+  const left = Math.max(84, gap + name_height + gap + label_room);
+  return { left: left, top: 16, size: 504 - left, name_x: left - label_room - gap - name_height / 2 };
+}
+
+// The x position and anchor of a note of `characters` characters about the pixel `x`, within
+// [left, right]: it starts at the point, or ends there where the plot's right edge is too near.
+export function note_position(x, characters, left, right) {
+  const width = characters * 7.5;
+  const inset = 6;
+  if (x + width <= right - inset) {
+    return { x: Math.max(x, left + inset), anchor: 'start' };
+  }
+  return { x: Math.max(Math.min(x, right - inset), left + inset + width), anchor: 'end' };
+}

@@ -1,0 +1,82 @@
+// A run's life: the program's module made (its factory is in the page), main called as an
+// asynchronous call that ends when the program has ended, the module's hooks (write, a repeated
+// block, read, a turn, each step's pair) bound to this run alone. A run replaced by another is
+// abandoned: its module keeps waiting for input that never comes.
+
+import { first_program, programs } from './model/programs.js';
+import { new_orbit, record_step } from './model/orbit.js';
+import { page, new_run } from './model/state.js';
+import { decode } from './terminal/console_text.js';
+import { page_turn, read_typed, send_line, unread_lines } from './terminal/input.js';
+import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
+import { texts } from './texts.js';
+
+let run_number = 0;
+const listeners = { started: () => {}, ended: () => {} };
+
+// `on_started(run)` after a run has replaced the last one, `on_ended(run)` after its program ended.
+export function on_runs(on_started, on_ended) {
+  listeners.started = on_started;
+  listeners.ended = on_ended;
+}
+
+// Starts `name` below what the console holds, with `lines` typed ahead as its first input.
+export function start_run(name, lines = []) {
+  if (!(name in programs)) {
+    name = first_program;
+  }
+  const last = page.run;
+  if (last !== null && !last.exited) {
+    last.abandoned = true;
+    queue_note(texts.program_aborted);
+  }
+  start_output();
+  const run = new_run(name, ++run_number, new_orbit());
+  page.run = run;
+  listeners.started(run);
+  for (const line of lines) {
+    send_line(line);
+  }
+  const mine = f => (...parameters) => (page.run === run ? f(...parameters) : undefined);
+  const make_module = globalThis[programs[name].factory];
+  make_module({
+    page_write: mine((file_descriptor, bytes) => take_output(decode(bytes), file_descriptor === 1)),
+    page_repeat_block: mine(take_repeat_block),
+    page_step: mine((value_bits, next_bits) => record_step(run.orbit, value_bits, next_bits)),
+    page_read: capacity => (page.run === run ? read_typed(run, capacity) : new Promise(() => {})),
+    page_turn: page_turn,
+    print: () => {},
+    printErr: () => {},
+  }).then(module => {
+    run.module = module;
+    return module.ccall('main', 'number', [], [], { async: true });
+  }).then(status => {
+    if (page.run !== run) {
+      return;
+    }
+    run.exited = true;
+    queue_note(texts.program_ended(status));
+    listeners.ended(run);
+    // Lines typed while the program was ending (a second RETURN at the pause) are not lost: they
+    // start the next run, as they would after its end.
+    const ahead = unread_lines(run);
+    if (ahead.length > 0) {
+      restart(ahead);
+    }
+  });
+}
+
+// After the last run has ended, a typed line starts the same program again: an empty line (a
+// RETURN) just starts it, any other is its first input.
+export function restart(lines) {
+  start_run(page.run.name, lines[0] === '' ? lines.slice(1) : lines);
+}
+
+// A typed line: for the running program, or the start of the next run.
+export function take_typed_line(text) {
+  if (page.run.exited) {
+    restart([text]);
+  } else {
+    send_line(text);
+  }
+}

@@ -1,0 +1,65 @@
+// Text as the console handles it: bytes from the program, lines counted and cut without being
+// split into arrays (a block of the largest count holds thousands of lines), and a typed line too
+// long to lay out shown shortened, with the number of characters left out.
+
+import { texts } from '../texts.js';
+
+// Bytes as the programs write them (their text is ASCII), a slice at a time: fromCharCode takes
+// only so many arguments.
+export function decode(bytes) {
+  let text = '';
+  for (let start = 0; start < bytes.length; start += 8192) {
+    text += String.fromCharCode.apply(null, bytes.subarray(start, start + 8192));
+  }
+  return text;
+}
+
+export function count_lines(text) {
+  let count = 0;
+  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The end of the text's first `count` lines (after their line break).
+export function first_lines_end(text, count) {
+  let end = 0;
+  for (let line = 0; line < count && end < text.length; ++line) {
+    const at = text.indexOf('\n', end);
+    end = at === -1 ? text.length : at + 1;
+  }
+  return end;
+}
+
+// The text from the start of its `limit`-th last line on.
+export function last_lines(text, limit) {
+  let at = text.length - 1;
+  for (let seen = 0; at > 0; --at) {
+    if (text.charCodeAt(at - 1) === 10 && ++seen === limit) {
+      break;
+    }
+  }
+  return text.slice(Math.max(at, 0));
+}
+
+// The longest typed line the console shows whole; a longer one keeps its ends.
+export const longest_shown_line = 10000;
+const kept_end = 100;
+
+// The console's piece for a typed line: `text` as shown, with its line break, and `whole`, the
+// line as typed where it was shortened.
+export function echo_of_typed_line(line) {
+  if (line.length <= longest_shown_line) {
+    return { text: line + '\n', output: false };
+  }
+  const left_out = line.length - longest_shown_line;
+  return { text: line.slice(0, longest_shown_line - kept_end) + texts.line_not_shown(left_out) +
+                 line.slice(-kept_end) + '\n',
+           output: false, whole: line };
+}
+
+// A piece's text as the transcript has it: a shortened line whole.
+export function whole_text_of(piece) {
+  return piece.whole === undefined ? piece.text : piece.whole + '\n';
+}

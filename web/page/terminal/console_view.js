@@ -1,0 +1,120 @@
+// The console's lines in the document: appended, never the whole text written again, in blocks
+// (div) of about lines_per_block lines each, so that a browser lays out again only the block that
+// changed, paints only those in view (content-visibility), and the oldest lines go a block at a
+// time. A block ends with a line break. A line of the console that selects a step is a node of
+// its own (a span); a shortened typed line is a text node that keeps the line whole.
+
+import { count_lines } from './console_text.js';
+
+const lines_per_block = 200;
+
+const console_element = document.getElementById('console');
+let line_count = 0;
+let ends_line = true;  // the console is empty or its text ends with a line break
+
+export function console_ends_line() {
+  return ends_line;
+}
+
+function open_block() {
+  let block = console_element.lastElementChild;
+  if (block === null || (ends_line && block.line_count >= lines_per_block)) {
+    block = document.createElement('div');
+    block.line_count = 0;
+    console_element.appendChild(block);
+  }
+  return block;
+}
+
+// Plain text, joined to the last block's last text node, a block's worth of lines at a time.
+export function append_text(text) {
+  let start = 0;
+  while (start < text.length) {
+    const block = open_block();
+    let end = start;
+    for (let room = Math.max(lines_per_block - block.line_count, 1); room > 0 && end < text.length; --room) {
+      const at = text.indexOf('\n', end);
+      end = at === -1 ? text.length : at + 1;
+    }
+    const part = text.slice(start, end);
+    start = end;
+    const last = block.lastChild;
+    if (last !== null && last.nodeType === Node.TEXT_NODE && last.whole_text === undefined) {
+      last.appendData(part);
+    } else {
+      block.appendChild(document.createTextNode(part));
+    }
+    const lines = count_lines(part);
+    block.line_count += lines;
+    line_count += lines;
+    ends_line = part.endsWith('\n');
+  }
+}
+
+// A node that holds one whole line, its line break included.
+export function append_line_node(node) {
+  const block = open_block();
+  block.appendChild(node);
+  block.line_count += 1;
+  line_count += 1;
+  ends_line = true;
+}
+
+// Drops the oldest lines beyond `limit`: whole blocks, then lines of the first block.
+export function trim_console(limit) {
+  let excess = line_count - limit;
+  while (excess > 0 && console_element.firstElementChild !== null) {
+    const block = console_element.firstElementChild;
+    if (block.line_count <= excess) {
+      block.remove();
+      excess -= block.line_count;
+      line_count -= block.line_count;
+      continue;
+    }
+    while (excess > 0 && block.firstChild !== null) {
+      const node = block.firstChild;
+      const text = node.textContent;
+      const lines = count_lines(text);
+      if (lines <= excess) {
+        node.remove();
+        excess -= lines;
+        block.line_count -= lines;
+        line_count -= lines;
+        continue;
+      }
+      let cut = 0;
+      for (let dropped = 0; dropped < excess; ++dropped) {
+        cut = text.indexOf('\n', cut) + 1;
+      }
+      node.deleteData(0, cut);  // a text node: a span holds one line
+      block.line_count -= excess;
+      line_count -= excess;
+      excess = 0;
+    }
+  }
+}
+
+export function clear_console() {
+  console_element.textContent = '';
+  line_count = 0;
+  ends_line = true;
+}
+
+// What the console holds, shortened lines whole.
+export function console_transcript() {
+  let text = '';
+  for (const block of console_element.children) {
+    for (const node of block.childNodes) {
+      text += node.whole_text ?? node.textContent;
+    }
+  }
+  return text;
+}
+
+export function console_at_bottom() {
+  return console_element.scrollTop + console_element.clientHeight >= console_element.scrollHeight - 4;
+}
+
+export function scroll_console_to_bottom() {
+  console_element.scrollTop = console_element.scrollHeight;
+}

@@ -1,0 +1,115 @@
+// What the user types, on its way to the program: the input line below the console sends a line
+// with RETURN, echoed where it was typed as a terminal shows it; the program reads it a chunk at a
+// time. A paste too long for an input field waits beside it.
+
+import { echo_of_typed_line, longest_shown_line } from './console_text.js';
+import { page } from '../model/state.js';
+import { queue_piece } from './terminal.js';
+import { texts } from '../texts.js';
+
+const typed_element = document.getElementById('typed');
+const held_paste_element = document.getElementById('held-paste');
+
+// Gives the page's event loop a turn: a task of its own, after whatever waits.
+const turns = new MessageChannel();
+const turn_waiters = [];
+turns.port1.onmessage = () => turn_waiters.shift()?.();
+export function page_turn() {
+  return new Promise(resolve => { turn_waiters.push(resolve); turns.port2.postMessage(0); });
+}
+
+// Up to `capacity` typed bytes for the program `run`, never none; waits for a line. A typed line
+// is kept as text and encoded (UTF-8) a chunk at a time, each chunk in a task of its own, so that
+// a pasted line of megabytes leaves the page free between chunks; its line break comes last.
+// run.input holds the lines typed and not yet read, run.input_offset how much of the first has.
+const encoder = new TextEncoder();
+const line_break = encoder.encode('\n');
+export async function read_typed(run, capacity) {
+  while (run.input.length === 0) {
+    await new Promise(resolve => { run.waiting = resolve; });
+  }
+  await page_turn();
+  const line = run.input[0];
+  if (run.input_offset === line.length) {
+    run.input.shift();
+    run.input_offset = 0;
+    return line_break;
+  }
+  let end = Math.min(line.length, run.input_offset + Math.max(1, Math.floor(capacity / 3)));
+  const code = line.charCodeAt(end - 1);
+  if (end < line.length && end - 1 > run.input_offset && code >= 0xd800 && code <= 0xdbff) {
+    --end;  // a pair of surrogates stays together
+  }
+  const bytes = encoder.encode(line.slice(run.input_offset, end));
+  run.input_offset = end;
+  return bytes;
+}
+
+// The lines typed for `run` that it has not begun to read: typed ahead of its end.
+export function unread_lines(run) {
+  return run.input.slice(run.input_offset > 0 ? 1 : 0);
+}
+
+// A typed line for the running program.
+export function send_line(text) {
+  const run = page.run;
+  queue_piece(echo_of_typed_line(text));
+  run.input.push(text);  // a pasted line is not copied again
+  if (run.waiting !== null) {
+    const resolve = run.waiting;
+    run.waiting = null;
+    resolve();
+  }
+}
+
+// A paste of more than longest_shown_line characters does not go into the input line: browsers
+// edit a field of megabytes slowly (reading and clearing one of 10 MB takes a long task). The
+// pasted text waits beside it, with what was typed before it, and is sent with the line at the
+// next RETURN; the line breaks in it are left out, as an input line does. Escape drops it.
+let held_paste = null;
+typed_element.addEventListener('paste', event => {
+  const pasted = event.clipboardData?.getData('text/plain') ?? '';
+  if (pasted.length <= longest_shown_line) {
+    return;  // the browser pastes it
+  }
+  event.preventDefault();
+  held_paste = (held_paste ?? '') + typed_element.value + pasted.replace(/[\r\n]/g, '');
+  typed_element.value = '';
+  held_paste_element.textContent = texts.held_paste(held_paste.length);
+  held_paste_element.hidden = false;
+});
+
+function take_held_paste() {
+  const held = held_paste ?? '';
+  held_paste = null;
+  held_paste_element.hidden = true;
+  return held;
+}
+
+// RETURN sends what was typed; `on_line(text)` decides where it goes (the running program, or a
+// new run after the last has ended).
+export function listen_for_lines(on_line) {
+  typed_element.addEventListener('keydown', event => {
+    if (event.key === 'Escape' && held_paste !== null) {
+      take_held_paste();
+      return;
+    }
+    if (event.key !== 'Enter' || event.isComposing) {
+      return;
+    }
+    event.preventDefault();
+    const text = take_held_paste() + typed_element.value;
+    typed_element.value = '';
+    on_line(text);
+  });
+}
+
+export function clear_typed() {
+  typed_element.value = '';
+}
+
+// The keyboard on the input line, without scrolling the page to it: on a phone the heading stays
+// in view at load.
+export function focus_typed() {
+  typed_element.focus({ preventScroll: true });
+}

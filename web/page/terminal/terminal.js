@@ -1,0 +1,217 @@
+// The program's output on its way to the console: result lines counted and the listed steps'
+// printed texts kept, the text queued and shown once a frame, the scrollback held to its last
+// lines, a repeated tail block counted without being looked at again, and the live region told
+// what is new.
+
+import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
+import { append_line_node, append_text, clear_console, console_at_bottom, console_ends_line,
+         console_transcript, scroll_console_to_bottom, trim_console } from './console_view.js';
+import { schedule_frame } from '../frame.js';
+import { listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
+import { page } from '../model/state.js';
+import { texts } from '../texts.js';
+
+export const scrollback_lines = 10000;  // the console keeps the last lines, as a terminal does
+
+let pending_pieces = [];  // written, not yet shown: { text, output, whole }
+let pending_lines = 0;
+let pending_announcement = { lines: [], results: 0 };
+let console_ends_with_block = null;  // the tail block whose last lines end the console
+let replace_console = false;         // the pending text takes the place of all the console holds
+let partial_output_line = '';
+
+// A new run's output starts on a line of its own.
+export function start_output() {
+  partial_output_line = '';
+}
+
+// Output from the program: a line is a result line when it has a result's form and comes from
+// standard output.
+export function take_output(text, from_standard_output) {
+  if (from_standard_output) {
+    const lines = (partial_output_line + text).split('\n');
+    partial_output_line = lines.pop();
+    for (const line of lines) {
+      if (result_line.test(line)) {
+        record_result_line(page.run.orbit, line);
+      }
+    }
+  }
+  queue_piece({ text: text, output: from_standard_output });
+}
+
+export function queue_piece(piece) {
+  pending_pieces.push(piece);
+  const lines = count_lines(piece.text);
+  pending_lines += lines;
+  console_ends_with_block = null;
+  if (pending_announcement.lines.length < 30) {
+    const text = piece.text;
+    pending_announcement.lines.push(text.length > 2000 ? text.slice(0, 2000) + ' …' : text);
+  }
+  pending_announcement.results += lines;
+  // Far more than the scrollback waiting: only the last lines can still be seen.
+  if (pending_lines > 4 * scrollback_lines) {
+    drop_pending_head();
+  }
+  schedule_frame();
+}
+
+// A line of the page's own in the console, on a line of its own.
+export function queue_note(text) {
+  queue_piece({ text: (console_ends_line() && !ends_open_line() ? '' : '\n') + text, output: false });
+}
+
+function ends_open_line() {
+  const last = pending_pieces[pending_pieces.length - 1];
+  return last !== undefined && !last.text.endsWith('\n');
+}
+
+// Keeps the pending text's last scrollback_lines lines, as plain text: the lines before them,
+// listed steps among them, would scroll out at once.
+function drop_pending_head() {
+  const text = last_lines(pending_pieces.map(whole_text_of).join(''), scrollback_lines);
+  pending_pieces = [{ text: text, output: false }];
+  pending_lines = count_lines(text);
+  page.run.console_spans_closed = true;
+}
+
+// A repeated tail block (output/, the program's repeating tail): the console gets the block's
+// last lines only when they do not already end it, since a block ends with a whole period and
+// the console's last lines are the same after every further copy.
+const tail_blocks = new Map();
+export function take_repeat_block(address, bytes) {
+  const run = page.run;
+  let block = tail_blocks.get(address);
+  if (block === undefined || block.size !== bytes.length || block.run !== run.number) {
+    const text = decode(bytes);
+    block = { size: bytes.length, text: text, lines: count_lines(text), run: run.number, last_lines: null };
+    tail_blocks.set(address, block);
+  }
+  if (block.lines < scrollback_lines || partial_output_line !== '') {
+    take_output(block.text, true);
+    return;
+  }
+  const orbit = run.orbit;
+  // Every line of a block is a result line: only the printed texts still to be listed are split.
+  if (orbit.printed.length < listed_steps_limit) {
+    const wanted = listed_steps_limit - orbit.printed.length;
+    const head = block.text.slice(0, first_lines_end(block.text, wanted));
+    for (const line of head.split('\n').slice(0, wanted)) {
+      record_result_line(orbit, line);
+    }
+    orbit.result_lines += block.lines - wanted;
+    queue_piece({ text: block.text, output: true });
+    return;
+  }
+  orbit.result_lines += block.lines;
+  pending_announcement.results += block.lines;
+  if (console_ends_with_block !== block) {
+    block.last_lines ??= last_lines(block.text, scrollback_lines);
+    pending_pieces = [{ text: block.last_lines, output: false }];
+    pending_lines = scrollback_lines;
+    replace_console = true;
+    run.console_spans_closed = true;
+    console_ends_with_block = block;
+  }
+  schedule_frame();
+}
+
+// Shows what waits, once a frame.
+export function show_console_text() {
+  if (pending_pieces.length === 0) {
+    return;
+  }
+  const at_bottom = console_at_bottom();
+  if (replace_console) {
+    // Every line the console held has scrolled out: the block's last lines take their place.
+    clear_console();
+    replace_console = false;
+  }
+  if (pending_lines > scrollback_lines) {
+    drop_pending_head();
+  }
+  for (const piece of pending_pieces) {
+    append_piece(piece);
+  }
+  pending_pieces = [];
+  pending_lines = 0;
+  trim_console(scrollback_lines);
+  if (at_bottom) {
+    scroll_console_to_bottom();
+  }
+}
+
+// Appends a piece; the result lines of listed steps in the program's output become spans that
+// select their step.
+function append_piece(piece) {
+  const run = page.run;
+  if (piece.whole !== undefined) {  // a shortened line: a node of its own that keeps the whole
+    const node = document.createTextNode(piece.text);
+    node.whole_text = whole_text_of(piece);
+    append_line_node(node);
+    return;
+  }
+  const text = piece.text;
+  let plain = '';
+  let start = 0;
+  while (start < text.length) {
+    if (!piece.output || run.console_spans_closed || run.console_spans.length >= run.orbit.printed.length) {
+      plain += text.slice(start);
+      break;
+    }
+    let end = text.indexOf('\n', start);
+    end = end === -1 ? text.length : end + 1;
+    const line = text.slice(start, end);
+    start = end;
+    const line_starts = plain === '' ? console_ends_line() : plain.endsWith('\n');
+    if (line.endsWith('\n') && line_starts && result_line.test(line.slice(0, -1))) {
+      append_text(plain);
+      plain = '';
+      const span = document.createElement('span');
+      span.className = 'result';
+      span.dataset.step = String(run.console_spans.length + 1);
+      span.dataset.run = String(run.number);
+      span.textContent = line;
+      run.console_spans.push(span);
+      append_line_node(span);
+    } else {
+      plain += line;
+    }
+  }
+  append_text(plain);
+}
+
+export function clear_terminal() {
+  clear_console();
+  pending_pieces = [];
+  pending_lines = 0;
+  console_ends_with_block = null;
+}
+
+// What the console holds, shortened lines whole, and what waits to be shown.
+export function transcript() {
+  return console_transcript() + pending_pieces.map(whole_text_of).join('');
+}
+
+// The live region is handed what is new: a few lines as they are, a long stretch as a summary,
+// not more often than every two seconds. Returns whether something still waits to be told.
+const announce_element = document.getElementById('announce');
+let last_summary_time = 0;
+export function announce() {
+  const { lines, results } = pending_announcement;
+  if (lines.length === 0 && results === 0) {
+    return false;
+  }
+  const text = lines.join('');
+  if (results <= 12 && text.length <= 2400) {
+    announce_element.textContent = text;
+  } else if (performance.now() - last_summary_time > 2000) {
+    last_summary_time = performance.now();
+    announce_element.textContent = texts.result_lines_so_far(page.run.orbit.result_lines);
+  } else {
+    return true;
+  }
+  pending_announcement = { lines: [], results: 0 };
+  return false;
+}

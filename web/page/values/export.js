@@ -1,0 +1,55 @@
+// What the page saves, made in the page itself: the console's transcript, both plots as SVG
+// files that stand on their own, and the values as CSV.
+
+import { bits_of_step, steps_known } from '../model/orbit.js';
+import { texts } from '../texts.js';
+
+export function download(name, type, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: type }));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+function escape_xml(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+}
+
+// The attributes that make sense only inside the page: the keyboard's stop, a description that
+// stands outside the figure.
+const page_only_attributes = /\s(tabindex|aria-describedby|style)="[^"]*"/g;
+
+// A plot as a file of its own: the serialized SVG without the page's attributes, with its size,
+// and with `description` (the run it shows) as its desc, read out and shown as a tooltip by
+// viewers.
+export function standalone_svg(serialized, description, size) {
+  const root_end = serialized.indexOf('>');
+  let root = serialized.slice(0, root_end).replace(page_only_attributes, '');
+  if (!/\swidth="/.test(root)) {
+    root += ' width="' + size.width + '" height="' + size.height + '"';
+  }
+  let body = serialized.slice(root_end + 1);
+  const desc = '<desc>' + escape_xml(description) + '</desc>';
+  const title_end = body.indexOf('</title>');
+  body = title_end === -1 ? desc + body
+                          : body.slice(0, title_end + 8) + desc + body.slice(title_end + 8);
+  return '<?xml version="1.0" encoding="UTF-8"?>\n' + root + '>' + body + '\n';
+}
+
+// The values as CSV, lines ended by CR LF as spreadsheets expect: step, printed line, exact value,
+// hexadecimal, for the start value and each known step.
+export function values_csv(orbit, exact) {
+  const lines = [texts.csv_header];
+  for (let step = 0; step <= steps_known(orbit); ++step) {
+    const bits = bits_of_step(orbit, step);
+    if (bits === undefined) {
+      break;
+    }
+    const { decimal, hexadecimal } = exact(bits);
+    lines.push([step, step === 0 ? '' : orbit.printed[step - 1], decimal, hexadecimal].join(','));
+  }
+  return lines.join('\r\n') + '\r\n';
+}

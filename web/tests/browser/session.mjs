@@ -1,0 +1,150 @@
+// The browser session the page's tests share: the page opened from disk, lines typed once the
+// program waits for input, runs drawn to their end, the plots read back, checks counted and
+// sections named once all their checks passed.
+
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+// A line is typed once the screen ends as it does when the program waits for input (a prompt or
+// the pause) and has stayed so this long.
+export const quiet_milliseconds = 200;
+export const waiting_for_input = /(abschliessen \n|druecken \. \. \.)$/;
+
+export const sleep = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
+
+export async function launch(browser_name) {
+  return puppeteer.launch(
+    browser_name === 'firefox'
+      ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true }
+      : { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
+          args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync'] });
+}
+
+export function make_session(page, page_path) {
+  let failures = 0;
+  const session = {
+    page,
+    failures: () => failures,
+    check(condition, what) {
+      if (!condition) {
+        ++failures;
+        console.log('FAILED: ' + what);
+      }
+    },
+    // A section of checks: its name is printed once all its checks have passed.
+    async section(name, body) {
+      const before = failures;
+      try {
+        await body();
+      } catch (error) {
+        const screen = await session.console_text().catch(() => '');
+        session.check(false, name + ': ' + error + '\n  the console ends: ' + JSON.stringify(screen.slice(-400)));
+      }
+      if (failures === before) {
+        console.log('ok: ' + name);
+      }
+    },
+    console_text: () => page.$eval('#console', element => element.textContent),
+    text_of: selector => page.$eval(selector, element => element.textContent),
+    // Opens the page anew (a fresh load, not a jump within the page); `address_end` follows '#'.
+    async open(address_end) {
+      await page.goto('about:blank');
+      await page.goto(pathToFileURL(page_path).href + '#' + address_end);
+    },
+    // Types each line once the console has been quiet a while: the program waits for input then.
+    async type_lines(lines) {
+      await page.waitForFunction(() => document.getElementById('console').textContent.includes('\n'),
+                                 { polling: 50, timeout: 10000 });
+      let seen = '';
+      for (const line of lines) {
+        let changed = Date.now();
+        while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(seen)) {
+          await sleep(20);
+          const text = await session.console_text();
+          if (text !== seen) {
+            seen = text;
+            changed = Date.now();
+          }
+        }
+        await page.type('#typed', line);
+        await page.keyboard.press('Enter');
+      }
+    },
+    // Waits until the console shows the end of the `runs`-th run.
+    async wait_for_end(runs = 1) {
+      await page.waitForFunction(wanted => document.getElementById('console').textContent
+                                             .split('[Programm beendet').length > wanted,
+                                 { polling: 50, timeout: 10000 }, runs);
+    },
+    // Two frames later: what a click or key asked to be drawn has been drawn.
+    after_frames: () => page.evaluate(() => new Promise(resolve =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve)))),
+    // Runs the lines and draws the whole run at once; the console's text up to the end marker.
+    async screen_of(program, lines) {
+      await session.open(program);
+      await session.type_lines(lines);
+      await session.wait_for_end();
+      await page.$eval('#to-end', button => button.click());  // also where the plots are in another tab
+      await page.waitForFunction(() => document.getElementById('drawn-count').textContent ===
+                                       document.getElementById('step-count').textContent,
+                                 { polling: 50, timeout: 10000 });
+      await session.after_frames();
+      const text = await session.console_text();
+      return text.slice(0, text.lastIndexOf('[Programm beendet'));
+    },
+    // The values table: [step, printed, exact, hexadecimal] for each row.
+    async value_rows() {
+      await page.waitForFunction(() => {
+        const rows = document.querySelectorAll('#values tbody tr').length;
+        return rows === Number(document.getElementById('step-count').textContent) + 1 || rows === 0;
+      }, { polling: 50, timeout: 10000 });
+      return page.$$eval('#values tbody tr', rows => rows.map(row => [...row.cells].map(cell => cell.textContent)));
+    },
+    async run(program, lines) {
+      await session.screen_of(program, lines);
+      return session.value_rows();
+    },
+    // The values of a cobweb axis's tick labels ('x' or 'y'), read as a person reads them.
+    tick_values: async axis => (await page.$$eval('#cobweb .tick-label.' + axis,
+                                                  labels => labels.map(label => label.textContent)))
+      .map(number_of_label),
+    // The page's downloads: the Blob of each is caught as the page makes it.
+    async downloaded(button) {
+      await page.evaluate(() => {
+        window.made_blobs = [];
+        if (!window.original_create_object_url) {
+          window.original_create_object_url = URL.createObjectURL;
+          URL.createObjectURL = blob => { window.made_blobs.push(blob); return window.original_create_object_url(blob); };
+        }
+      });
+      await page.click(button);
+      return page.evaluate(async () => ({
+        type: window.made_blobs[0].type, text: await window.made_blobs[0].text(),
+        name: document.querySelector('a[download]')?.download }));
+    },
+  };
+  return session;
+}
+
+// The contrast of a computed colour ('rgb(r, g, b)') against white, by WCAG's relative luminance.
+export function contrast_with_white(colour) {
+  const parts = colour.match(/^rgb\(([0-9]+), ([0-9]+), ([0-9]+)\)$/);
+  if (parts === null) {
+    return 0;  // a colour of another form: reported as failing
+  }
+  const channels = parts.slice(1)
+      .map(value => Number(value) / 255)
+      .map(c => (c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)));
+  const luminance = 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
+  return 1.05 / (luminance + 0.05);
+}
+
+// A tick label's number: '0.25', '−1.5·10⁷', '5·10⁻⁸'.
+const superscript_digits = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+export function number_of_label(label) {
+  const plain = [...label].map(c => (c === '−' || c === '⁻' ? '-' : superscript_digits.includes(c)
+                                       ? String(superscript_digits.indexOf(c)) : c)).join('');
+  const [mantissa, power] = plain.split('·10');
+  return Number(power === undefined ? mantissa : mantissa + 'e' + power);
+}

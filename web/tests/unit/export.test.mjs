@@ -1,0 +1,49 @@
+// What the page saves and shows of text: a plot as an SVG file of its own, the values as CSV, a
+// typed line too long to show, and the console's text cut by lines.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { standalone_svg, values_csv } from '../../page/values/export.js';
+import { row_cells } from '../../page/values/rows.js';
+import { count_lines, echo_of_typed_line, first_lines_end, last_lines, whole_text_of }
+  from '../../page/terminal/console_text.js';
+import { exact, orbit_of } from './orbits.mjs';
+
+test('an exported plot stands on its own: its size, its run, no attribute of the page', () => {
+  const in_page = '<svg xmlns="http://www.w3.org/2000/svg" id="cobweb" viewBox="0 0 520 560" tabindex="0" role="img" ' +
+                  'aria-labelledby="cobweb-title" aria-describedby="cobweb-outcome" font-family="DejaVu Sans" ' +
+                  'style="touch-action: none;"><title id="cobweb-title">Spinnwebdiagramm</title><rect/></svg>';
+  const file = standalone_svg(in_page, 'repeller <x> & 0.2, 50 Schritte', { width: 520, height: 560 });
+  assert.ok(file.startsWith('<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg"'));
+  assert.match(file, /^<svg [^>]*width="520" height="560"/m);
+  assert.match(file, /font-family="DejaVu Sans"/);
+  assert.doesNotMatch(file, /tabindex|aria-describedby|style=/);
+  assert.match(file, /aria-labelledby="cobweb-title"/, 'its name is inside it');
+  assert.ok(file.includes('</title><desc>repeller &lt;x&gt; &amp; 0.2, 50 Schritte</desc><rect/>'), file);
+});
+
+test('the values as CSV: a header, the start value, a row for each known step, CR LF', () => {
+  const csv = values_csv(orbit_of([1, 0.5, 0.25]), exact);
+  assert.equal(csv, 'Schritt,gedruckt,exakter Wert,hexadezimal\r\n0,,exact:3f800000,hex:3f800000\r\n' +
+                    '1,0.500000,exact:3f000000,hex:3f000000\r\n2,0.250000,exact:3e800000,hex:3e800000\r\n');
+  assert.deepEqual(row_cells(orbit_of([1, 0.5]), 0, exact), ['0 (Start)', '–', 'exact:3f800000', 'hex:3f800000']);
+  assert.equal(row_cells(orbit_of([1, 0.5]), 2, exact), null, 'a step not yet known');
+});
+
+test('a typed line too long to show keeps its ends in view and is whole in the transcript', () => {
+  const short = echo_of_typed_line('0.2');
+  assert.deepEqual([short.text, whole_text_of(short)], ['0.2\n', '0.2\n']);
+  const line = '0.' + '1'.repeat(1000000);
+  const long = echo_of_typed_line(line);
+  assert.ok(long.text.length < 10100 && long.text.endsWith('1'.repeat(100) + '\n'), 'shown: ' + long.text.length);
+  assert.ok(long.text.includes(' … [990.002 Zeichen hier nicht gezeigt] … '), long.text.slice(9880, 9960));
+  assert.equal(whole_text_of(long), line + '\n');
+});
+
+test('lines counted and cut without splitting the text', () => {
+  const text = 'a\nbb\n\nccc\nd';
+  assert.equal(count_lines(text), 4);
+  assert.deepEqual([0, 1, 2, 4, 9].map(count => text.slice(0, first_lines_end(text, count))),
+                   ['', 'a\n', 'a\nbb\n', 'a\nbb\n\nccc\n', text]);
+  assert.deepEqual([1, 2, 5].map(limit => last_lines(text, limit)), ['d', 'ccc\nd', text]);
+});
