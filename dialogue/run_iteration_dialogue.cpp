@@ -12,6 +12,7 @@
 #include "read_count.h"
 #include "read_start_value.h"
 #include "rest_of_item.h"
+#include "return_key.h"
 #include "step_observer.h"
 #include "write_result_lines.h"
 
@@ -120,7 +121,10 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
     }
     const start_value_reading start = read_start_value(calls, channels.input);
     if (start.status != read_status::converted) {
-        const bool line_ended = start.consumed_white_space && start.text.ends_with('\n');
+        const bool line_ended =
+            start.consumed_white_space &&
+            (start.text.ends_with('\n') ||
+             (start.text.ends_with('\r') && return_key_sends_carriage_return(channels.input)));
         return reject_input(channels, output,
                             message_for(channels, input_item::start_value, start.status,
                                         start.error_number, start.text, start.consumed_white_space),

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -261,5 +262,73 @@ TEST(closing_pause_at_a_terminal, after_unusable_input_the_pause_waits_for_the_n
     EXPECT_EQ(exit_status_at_the_end(child, terminal, screen), 1);
     EXPECT_NE(screen.find("gefunden wurde \"in\""), std::string::npos) << screen;
 }
+
+// A terminal in raw mode (stty raw) hands over the carriage return that RETURN sends, not a line
+// break, and writes "\n" without a carriage return. The carriage return ends the rest of a typed
+// line and answers the pause, for a count and for unusable input alike.
+void make_raw()
+{
+    termios modes{};
+    tcgetattr(STDIN_FILENO, &modes);
+    cfmakeraw(&modes);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+// Whether the program ends within five seconds; if not, it is killed.
+bool ends_within_five_seconds(pid_t child, int& status)
+{
+    for (int waited = 0; waited < 50; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return true;
+        }
+        usleep(100000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
+}
+
+struct raw_terminal_case {
+    const char* why;
+    const char* typed;  // the answers, each RETURN a carriage return
+    const char* shown;  // what the screen shows before the pause
+    int exit_status;
+    bool answered = false;  // the typed keys answer the pause already
+};
+
+class raw_terminal : public testing::TestWithParam<raw_terminal_case> {};
+
+TEST_P(raw_terminal, a_carriage_return_answers_the_pause)
+{
+    int terminal = -1;
+    const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {}, make_raw);
+    ASSERT_GE(child, 0);
+    std::string screen;
+    ASSERT_TRUE(read_until(terminal, screen, "abschliessen \n")) << screen;
+    type(terminal, GetParam().typed);
+    ASSERT_TRUE(read_until(terminal, screen, "Zum Beenden RETURN-Taste druecken . . .")) << screen;
+    EXPECT_NE(screen.find(GetParam().shown), std::string::npos) << screen;
+    int status = 0;
+    if (!GetParam().answered) {
+        usleep(300000);  // the rest of the last line is no answer
+        EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "ended before RETURN: " << screen;
+        type(terminal, "\r");
+    }
+    ASSERT_TRUE(ends_within_five_seconds(child, status))
+        << "a carriage return did not end the pause";
+    close(terminal);
+    EXPECT_EQ(exit_status_of(status), GetParam().exit_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    closing_pause_at_a_terminal, raw_terminal,
+    testing::Values(
+        raw_terminal_case{"count", "1\r3\r", "0.540302 \n0.857553 \n0.654290 \nZum Beenden", 0},
+        raw_terminal_case{"count_with_a_fraction", "1\r3.7\r", "0.654290 \nZum Beenden", 0},
+        raw_terminal_case{"unusable_start_value", "abc\r", "gefunden wurde \"abc\"", 1},
+        // The carriage return that broke "inf" off ended its line: the next one answers.
+        raw_terminal_case{"a_broken_word_ends_its_line", "in\r\r", "gefunden wurde \"in\"", 1,
+                          true}),
+    case_table::row_name);
 
 }  // namespace
