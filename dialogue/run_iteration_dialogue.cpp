@@ -1,5 +1,6 @@
 #include "run_iteration_dialogue.h"
 
+#include <cerrno>
 #include <new>
 #include <string>
 #include <string_view>
@@ -43,8 +44,12 @@ int report(const dialogue_channels& channels, std::string_view message)
     return exit_failure;
 }
 
+// A failed output: memory it needed that ran out, or the write that failed.
 int report_write_error(const dialogue_channels& channels, const output_buffer& output)
 {
+    if (output.error_number == ENOMEM) {
+        return report(channels, out_of_memory_message);
+    }
     return report(channels,
                   "Fehler beim Schreiben der Ausgabe: " + error_reason(output.error_number) + "\n");
 }
@@ -114,6 +119,9 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
 {
     const system_calls& calls = *channels.calls;
     output_buffer output = make_output_buffer(calls, channels.output_descriptor, output_capacity);
+    if (!buffer_allocated(output)) {
+        return report(channels, out_of_memory_message);
+    }
 
     if (!append_output(output, title) || !append_output(output, "\n") ||
         !prompt(output, first_prompt)) {

@@ -1,12 +1,11 @@
 #include "output_buffer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 
 #include "error_reason.h"
 #include "would_block.h"
-
-namespace {
 
 bool mark_failed(output_buffer& output, int error_number)
 {
@@ -14,8 +13,6 @@ bool mark_failed(output_buffer& output, int error_number)
     output.error_number = error_number;
     return false;
 }
-
-}  // namespace
 
 bool write_all(output_buffer& output, const char* data, std::size_t size)
 {
@@ -46,7 +43,8 @@ bool write_all(output_buffer& output, const char* data, std::size_t size)
 output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
                                  std::size_t capacity)
 {
-    return output_buffer{&calls, file_descriptor, std::vector<char>(capacity), 0, false, 0};
+    return output_buffer{
+        &calls, file_descriptor, allocate_array<char>(capacity), capacity, 0, false, 0};
 }
 
 bool close_output(output_buffer& output)
@@ -65,22 +63,22 @@ bool close_output(output_buffer& output)
 
 bool flush_output(output_buffer& output)
 {
-    const bool written = write_all(output, output.storage.data(), output.used);
+    const bool written = write_all(output, output.storage.get(), output.used);
     output.used = 0;
     return written;
 }
 
 bool append_output(output_buffer& output, std::string_view bytes)
 {
-    if (output.storage.size() - output.used < bytes.size()) {
+    if (output.capacity - output.used < bytes.size()) {
         if (!flush_output(output)) {
             return false;
         }
-        if (bytes.size() > output.storage.size()) {
+        if (bytes.size() > output.capacity) {
             return write_all(output, bytes.data(), bytes.size());
         }
     }
-    std::copy(bytes.begin(), bytes.end(), output.storage.data() + output.used);
+    std::copy(bytes.begin(), bytes.end(), output.storage.get() + output.used);
     output.used += bytes.size();
     return !output.failed;
 }
@@ -92,8 +90,9 @@ bool flush_and_write(output_buffer& output, std::string_view bytes)
 
 char* reserve_output(output_buffer& output, std::size_t size)
 {
-    if (output.storage.size() - output.used < size && !flush_output(output)) {
+    assert(size <= output.capacity && "a reservation beyond the buffer's capacity");
+    if (output.capacity - output.used < size && !flush_output(output)) {
         return nullptr;
     }
-    return output.failed ? nullptr : output.storage.data() + output.used;
+    return output.failed ? nullptr : output.storage.get() + output.used;
 }

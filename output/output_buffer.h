@@ -6,21 +6,35 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
+#include "byte_storage.h"
 #include "system_calls.h"
 
 struct output_buffer {
     const system_calls* calls;
     int file_descriptor;
-    std::vector<char> storage;
+    malloc_array<char> storage;
+    std::size_t capacity;
     std::size_t used;
     bool failed;
     int error_number;  // errno of the failed write, or failed_wait (error_reason.h) of its wait
 };
 
+// A buffer of `capacity` bytes, taken without an exception (byte_storage.h): where memory is
+// exhausted its storage is null (see buffer_allocated). A capacity of 0 allocates nothing: every
+// byte then goes straight to the descriptor, which is how a message about exhausted memory still
+// goes out.
 output_buffer make_output_buffer(const system_calls& calls, int file_descriptor,
                                  std::size_t capacity);
+
+inline bool buffer_allocated(const output_buffer& output)
+{
+    return output.capacity == 0 || output.storage != nullptr;
+}
+
+// Marks the buffer failed with `error_number` (ENOMEM where memory the output needed ran out);
+// returns false.
+bool mark_failed(output_buffer& output, int error_number);
 
 // Writes all bytes straight to the descriptor, resuming after partial writes and interrupted
 // calls, and waiting where the descriptor is not ready (O_NONBLOCK). Returns false once the
@@ -40,8 +54,8 @@ bool append_output(output_buffer& output, std::string_view bytes);
 // Writes what is buffered, then all of `bytes` straight to the descriptor, without copying them.
 bool flush_and_write(output_buffer& output, std::string_view bytes);
 
-// Makes room for at least `size` bytes and returns where they go; commit them with
-// commit_output. Returns nullptr once the buffer has failed.
+// Makes room for at least `size` bytes, which must not exceed the buffer's capacity, and returns
+// where they go; commit them with commit_output. Returns nullptr once the buffer has failed.
 char* reserve_output(output_buffer& output, std::size_t size);
 
 inline void commit_output(output_buffer& output, std::size_t size)

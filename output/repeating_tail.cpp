@@ -1,8 +1,8 @@
 #include "repeating_tail.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
-#include <vector>
 
 #include "splice_tail_block.h"
 
@@ -41,21 +41,25 @@ bool write_repeating_tail(output_buffer& output, step_function step, float curre
     if (remaining <= 0) {
         return !output.failed;
     }
-    std::vector<char> block(tail_block_capacity);
-    std::vector<std::size_t> line_ends(period);  // end of each line of the period in the block
+    const malloc_array<char> block = allocate_array<char>(tail_block_capacity);
+    // The end of each line of the period in the block.
+    const malloc_array<std::size_t> line_ends = allocate_array<std::size_t>(period);
+    if (block == nullptr || line_ends == nullptr) {
+        return mark_failed(output, ENOMEM);
+    }
     std::size_t period_bytes = 0;
     for (std::size_t line = 0; line < period; ++line) {
         current = step(current);
-        period_bytes += format_result_line(current, block.data() + period_bytes);
+        period_bytes += format_result_line(current, block.get() + period_bytes);
         line_ends[line] = period_bytes;
     }
-    const std::size_t periods_per_block = block.size() / period_bytes;  // at least 1
+    const std::size_t periods_per_block = tail_block_capacity / period_bytes;  // at least 1
     for (std::size_t copy = 1; copy < periods_per_block; ++copy) {
-        std::copy_n(block.data(), period_bytes, block.data() + copy * period_bytes);
+        std::copy_n(block.get(), period_bytes, block.get() + copy * period_bytes);
     }
 
     const std::int64_t lines_per_block = lines_per_tail_block(period, period_bytes);
-    const std::string_view tail_block(block.data(), periods_per_block * period_bytes);
+    const std::string_view tail_block(block.get(), periods_per_block * period_bytes);
     if (!write_tail_block(output, tail_block,
                           static_cast<std::uint64_t>(remaining / lines_per_block))) {
         return false;
