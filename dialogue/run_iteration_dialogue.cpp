@@ -176,6 +176,7 @@ int run_iteration_dialogue_on(const dialogue_channels& channels, const char* tit
 int run_iteration_dialogue(const char* title, step_function step)
 {
     let_oversized_writes_fail();
+    write_as_a_stream(standard_output_descriptor);
     const dialogue_channels channels{&platform_system_calls(), stdin, standard_output_descriptor,
                                      standard_error_descriptor};
     return run_iteration_dialogue_on(channels, title, observed_step(step));

@@ -15,6 +15,12 @@ int close_descriptor(int file_descriptor);
 // nothing has been typed. Such a read is no end of input.
 bool input_may_return_nothing(std::FILE* input);
 
+// Makes the descriptor take writes of any size and alignment as one stream of bytes: switches off
+// direct I/O (O_DIRECT), with which a file may have been opened (where a write must be aligned to
+// the disk's blocks, and ours are not) or a pipe made (packet mode, where a reader that asks for
+// less than a packet loses the packet's rest).
+void write_as_a_stream(int file_descriptor);
+
 // Lets a write beyond the file size limit (ulimit -f) fail with EFBIG, reported like any other
 // write error, instead of ending the process by SIGXFSZ.
 void let_oversized_writes_fail();

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -41,4 +42,17 @@ bool wait_until_writable(int file_descriptor)
 void let_oversized_writes_fail()
 {
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+}
+
+void write_as_a_stream(int file_descriptor)
+{
+#ifdef O_DIRECT
+    const int status_flags = fcntl(file_descriptor, F_GETFL);
+    if (status_flags >= 0 && (static_cast<unsigned>(status_flags) & O_DIRECT) != 0U) {
+        static_cast<void>(
+            fcntl(file_descriptor, F_SETFL, static_cast<unsigned>(status_flags) & ~O_DIRECT));
+    }
+#else
+    static_cast<void>(file_descriptor);  // no direct I/O to switch off
+#endif
 }

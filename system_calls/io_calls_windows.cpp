@@ -25,3 +25,5 @@ bool input_may_return_nothing(std::FILE* /*input*/)
 }
 
 void let_oversized_writes_fail() {}
+
+void write_as_a_stream(int /*file_descriptor*/) {}

@@ -231,6 +231,12 @@ const std::vector<dialogue_case> cases = {
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "von -2147483648 bis 2147483647, gefunden wurde \"2147483648\"."},
+    {.why = "count_above_the_range_quoted_without_the_text_after_it",
+     .which = program::repeller,
+     .input = "1\n2147483648abc\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"2147483648\"."},
     {.why = "count_below_the_range",
      .which = program::attractor,
      .input = "1\n-2147483649\n",
@@ -249,6 +255,15 @@ const std::vector<dialogue_case> cases = {
      .result_line_count = -1,
      .exit_status = 1,
      .message_part = "gefunden wurde \"\\x01\\x7F\".",
+     .second_prompt_shown = false},
+    // '!' and '~' are the ends of printable ASCII (the blank cannot stand inside an item); the
+    // bytes just outside them are escaped.
+    {.why = "the_ends_of_printable_ascii_as_they_are",
+     .which = program::attractor,
+     .input = "!~\x1f\x7f\n",
+     .result_line_count = -1,
+     .exit_status = 1,
+     .message_part = "gefunden wurde \"!~\\x1F\\x7F\".",
      .second_prompt_shown = false},
 };
 

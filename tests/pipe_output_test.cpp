@@ -39,6 +39,8 @@ enum class destination {
     pipe_non_blocking_slow_reader,  // the pipe in O_NONBLOCK mode, read 4 KiB at a time
     file_of_limited_size,           // a file under a size limit of 4096 bytes (ulimit -f)
     packet_pipe,                    // a pipe in packet mode (O_DIRECT), read 64 KiB at a time
+    packet_pipe_small_reader,       // the same, read 999 bytes at a time
+    direct_file,                    // a file opened with O_DIRECT (writes aligned to blocks)
 };
 
 constexpr rlim_t file_size_limit = 4096;
@@ -70,20 +72,29 @@ pipe_ends make_packet_pipe()
 finished_run run_attractor(const std::string& input, destination where, bool ignore_sigpipe_too)
 {
     const pipe_ends input_pipe = make_pipe();
-    const pipe_ends output_pipe =
-        where == destination::packet_pipe ? make_packet_pipe() : make_pipe();
+    const bool packets =
+        where == destination::packet_pipe || where == destination::packet_pipe_small_reader;
+    const pipe_ends output_pipe = packets ? make_packet_pipe() : make_pipe();
     std::FILE* errors = std::tmpfile();
     std::FILE* file = std::tmpfile();
+    // A file system of disks takes O_DIRECT; /tmp may be one in memory, which refuses it.
+    const char* const direct_path = "direct_output.txt";
+    const int direct =
+        where == destination::direct_file
+            ? open(direct_path, O_WRONLY | O_CREAT | O_TRUNC | O_DIRECT | O_CLOEXEC, 0600)
+            : -1;
     const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
 
     if (where == destination::pipe_non_blocking_slow_reader) {
         fcntl(output_pipe.write_end, F_SETFL, O_NONBLOCK);
     }
     const bool to_pipe = where == destination::pipe || where == destination::pipe_closed_early ||
-                         where == destination::pipe_non_blocking_slow_reader ||
-                         where == destination::packet_pipe;
+                         where == destination::pipe_non_blocking_slow_reader || packets;
     const bool to_file = where == destination::file || where == destination::file_of_limited_size;
-    const int output = to_pipe ? output_pipe.write_end : (to_file ? fileno(file) : null_device);
+    int output = to_pipe ? output_pipe.write_end : (to_file ? fileno(file) : null_device);
+    if (where == destination::direct_file) {
+        output = direct;
+    }
     child_preparation prepare = nullptr;
     if (where == destination::file_of_limited_size) {
         prepare = limit_file_size;
@@ -103,6 +114,10 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
     std::vector<char> chunk(1 << 16);
     if (where == destination::pipe_closed_early) {
         EXPECT_GT(read(output_pipe.read_end, chunk.data(), 10), 0);
+    } else if (where == destination::packet_pipe_small_reader) {
+        for (ssize_t got; (got = read(output_pipe.read_end, chunk.data(), 999)) > 0;) {
+            run.output.append(chunk.data(), static_cast<std::size_t>(got));
+        }
     } else if (where == destination::pipe_non_blocking_slow_reader) {
         for (ssize_t got; (got = read(output_pipe.read_end, chunk.data(), 4096)) > 0;) {
             run.output.append(chunk.data(), static_cast<std::size_t>(got));
@@ -129,6 +144,12 @@ finished_run run_attractor(const std::string& input, destination where, bool ign
     const std::string written = contents(file);
     if (where == destination::file || where == destination::file_of_limited_size) {
         run.output = written;
+    }
+    if (direct >= 0) {
+        close(direct);
+        std::FILE* direct_file = std::fopen(direct_path, "rb");
+        run.output = direct_file == nullptr ? std::string() : contents(direct_file);
+        std::remove(direct_path);
     }
     return run;
 }
@@ -211,20 +232,44 @@ TEST(pipe_output, a_non_blocking_pipe_to_a_slow_reader_gets_every_byte)
     EXPECT_TRUE(slow.output == plain.output) << "the bytes differ";
 }
 
-// A pipe in packet mode takes each write as packets of at most a page, which a reader with a
-// larger buffer receives whole; pages handed over by reference (vmsplice) would be cut to what
-// each read asks for. Every byte arrives.
-TEST(pipe_output, a_packet_mode_pipe_gets_every_byte)
+// A pipe in packet mode keeps each write as packets, and a read that asks for less than a
+// packet loses its rest; a file opened with O_DIRECT refuses writes not aligned to its blocks.
+// The program writes its output as a stream to both (direct I/O switched off): every byte
+// arrives, for a reader of any size.
+struct direct_io_case {
+    const char* why;
+    destination where;
+};
+
+class direct_io : public testing::TestWithParam<direct_io_case> {};
+
+TEST_P(direct_io, every_byte_arrives)
 {
+    if (GetParam().where == destination::direct_file) {
+        const int probe = open("direct_probe.txt", O_WRONLY | O_CREAT | O_DIRECT | O_CLOEXEC, 0600);
+        if (probe < 0) {
+            GTEST_SKIP() << "the build folder's file system takes no O_DIRECT";
+        }
+        close(probe);
+        std::remove("direct_probe.txt");
+    }
     const std::string input =
         "1\n" + std::to_string(cosine_tail.lines_before + 5 * lines_per_block + 777) + "\n";
-    const finished_run packets = run_attractor(input, destination::packet_pipe, false);
+    const finished_run direct = run_attractor(input, GetParam().where, false);
     const finished_run plain = run_attractor(input, destination::file, false);
-    EXPECT_TRUE(WIFEXITED(packets.status) && WEXITSTATUS(packets.status) == 0) << packets.errors;
-    EXPECT_EQ(packets.errors, "");
-    EXPECT_EQ(packets.output.size(), plain.output.size());
-    EXPECT_TRUE(packets.output == plain.output) << "the bytes differ";
+    EXPECT_TRUE(WIFEXITED(direct.status) && WEXITSTATUS(direct.status) == 0) << direct.errors;
+    EXPECT_EQ(direct.errors, "");
+    EXPECT_EQ(direct.output.size(), plain.output.size());
+    EXPECT_TRUE(direct.output == plain.output) << "the bytes differ";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    pipe_output, direct_io,
+    testing::Values(direct_io_case{"packet_pipe_read_64_kib_at_a_time", destination::packet_pipe},
+                    direct_io_case{"packet_pipe_read_999_bytes_at_a_time",
+                                   destination::packet_pipe_small_reader},
+                    direct_io_case{"file_opened_with_o_direct", destination::direct_file}),
+    case_table::row_name);
 
 // Beyond the file size limit the write fails with EFBIG instead of the process ending by
 // SIGXFSZ: the reason is reported, and the file holds a true prefix of the output.

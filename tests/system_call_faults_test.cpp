@@ -227,6 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                     65536,
                     {take_at_most(1048560), take_at_most(5), fail_with(EIO)},
                     1048560 + 5},
+        // A splice that moves nothing is no progress: waiting for one that does could last
+        // for ever, so the write path takes over from that byte.
+        splice_case{"a_splice_that_moves_nothing_is_finished_by_write",
+                    65536,
+                    {take_at_most(1000), take_at_most(0)},
+                    1000},
         splice_case{
             "a_splice_refused_at_once_leaves_it_all_to_write", 65536, {fail_with(EINVAL)}, 0}),
     case_table::row_name);

@@ -155,3 +155,5 @@ const system_calls& platform_system_calls()
 }
 
 void let_oversized_writes_fail() {}
+
+void write_as_a_stream(int /*file_descriptor*/) {}
