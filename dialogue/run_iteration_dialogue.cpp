@@ -99,8 +99,11 @@ int reject_input(const dialogue_channels& channels, output_buffer& output,
     return end_after_pause(channels, output, pause, exit_failure);
 }
 
-std::string message_for(const dialogue_channels& channels, input_item item, read_status status,
-                        int error_number, const std::string& consumed, bool consumed_white_space)
+// The message for unusable input, after reading the rest of the unusable item where the message
+// quotes it (found_instead).
+std::string read_rest_and_describe(const dialogue_channels& channels, input_item item,
+                                   read_status status, int error_number,
+                                   const std::string& consumed, bool consumed_white_space)
 {
     switch (status) {
         case read_status::read_failed:
@@ -133,10 +136,11 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
             start.consumed_white_space &&
             (start.text.ends_with('\n') ||
              (start.text.ends_with('\r') && return_key_sends_carriage_return(channels.input)));
-        return reject_input(channels, output,
-                            message_for(channels, input_item::start_value, start.status,
-                                        start.error_number, start.text, start.consumed_white_space),
-                            line_ended);
+        return reject_input(
+            channels, output,
+            read_rest_and_describe(channels, input_item::start_value, start.status,
+                                   start.error_number, start.text, start.consumed_white_space),
+            line_ended);
     }
 
     if (!prompt(output, second_prompt)) {
@@ -145,12 +149,13 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
     const count_reading count = read_count(calls, channels.input);
     if (count.status != read_status::converted) {
         return reject_input(channels, output,
-                            message_for(channels, input_item::count, count.status,
-                                        count.error_number, count.text, false),
+                            read_rest_and_describe(channels, input_item::count, count.status,
+                                                   count.error_number, count.text, false),
                             false);
     }
 
-    if (!write_result_lines(output, step, start.value, count.value) || !flush_output(output)) {
+    // The pause writes what is buffered together with its own text.
+    if (!write_result_lines(output, step, start.value, count.value)) {
         return report_write_error(channels, output);
     }
     return end_after_pause(channels, output,

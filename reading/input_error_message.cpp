@@ -68,8 +68,9 @@ std::string input_error_message(input_item item, read_status status, std::string
         }
     }
     // A decimal comma stops the start value short (0,5 reads as 0) and leaves the comma for the
-    // count; either way the comma is what stands where a number was expected.
-    if (status == read_status::no_number && found.starts_with(',')) {
+    // count; either way the comma is what stands where a number was expected (only where no
+    // number stood: the digits of a count out of range never begin with one).
+    if (found.starts_with(',')) {
         message += " Dezimalzahlen bitte mit Punkt schreiben: 0.5 statt 0,5.";
     }
     message += '\n';

@@ -11,7 +11,8 @@ struct lookahead_reader {
     const system_calls* calls;
     std::FILE* input;
     int character;         // the character looked at: EOF at the end of input or on a read error
-    int error_number;      // errno of a failed read; 0 while every read succeeded
+    int error_number;      // errno of a failed read, or failed_wait (error_reason.h) of a wait
+                           // that failed; 0 while every read succeeded
     std::string consumed;  // the characters taken, the first recorded_limit of them, then "..."
 };
 

@@ -9,10 +9,11 @@ int next_input_character(const system_calls& calls, std::FILE* input, int& error
 {
     for (;;) {
         const int character = calls.read_character(input);
-        if (character != EOF || errno == 0) {
+        if (character != EOF) {
             error_number = 0;
             return character;
         }
+        // EOF: the end of input where errno is 0, which the last lines return as such.
         if (errno == EINTR) {
             continue;
         }

@@ -13,7 +13,8 @@ struct count_reading {
     read_status status;
     std::int32_t value;  // meaningful only when converted
     std::string text;    // the characters consumed, at most a few dozen (for messages)
-    int error_number;    // errno of the failed read when read_failed
+    int error_number;    // when read_failed: errno of the failed read, or failed_wait
+                         // (error_reason.h) of a wait that failed
 };
 
 // fscanf("%i") with a range check the C library cannot make: skips white space, reads an

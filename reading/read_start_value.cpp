@@ -158,10 +158,7 @@ start_value_reading read_start_value(const system_calls& calls, std::FILE* input
     if (reader.character == '+' || reader.character == '-') {
         negative = reader.character == '-';
         sign_length = 1;
-        take(reader);
-        if (reader.character == EOF) {
-            return outcome(reader, read_status::no_number, 0.0F);
-        }
+        take(reader);  // a sign alone, at the end of input too, is no numeral: read_numeral says so
     }
     const float infinity = std::numeric_limits<float>::infinity();
     const float not_a_number = std::numeric_limits<float>::quiet_NaN();

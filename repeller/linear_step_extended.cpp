@@ -2,9 +2,7 @@
 
 float linear_step_extended(float x)
 {
-    // Both constants are exact in single precision. They stand here, not at file scope, because
-    // only this path uses them: where `long double` is not the x87 format, a file-scope constant
-    // would be unused, which clang reports.
+    // Both constants are exact in single precision.
     constexpr float eleven = 11.0F;
     constexpr float two = 2.0F;
     // The product is exact (24 + 4 significant bits). The difference rounds once to 64 bits,

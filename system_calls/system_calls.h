@@ -23,8 +23,10 @@ struct system_calls {
     // possible for one character after a read).
     void (*unread_character)(std::FILE* input, int character);
 
-    // Wait until the stream has input, or the descriptor takes output, without blocking; false
-    // when the platform cannot wait or the wait failed (errno tells why).
+    // Wait until the stream has input, or the descriptor takes output: as long as that takes
+    // (poll(2) without a time limit), so that a descriptor in non-blocking mode is waited for as a
+    // blocking one would be; false when the platform cannot wait or the wait failed (errno tells
+    // why).
     bool (*wait_until_readable)(std::FILE* input);
     bool (*wait_until_writable)(int file_descriptor);
 

@@ -16,6 +16,7 @@
 #include "float_from_digits.h"
 #include "read_count.h"
 #include "read_start_value.h"
+#include "stream_of.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::string halved(const std::string& digits)
 }
 
 // significand * 2^exponent in decimal: halving x is halving 10 x and moving the point once.
-decimal_text exact_decimal(std::uint64_t significand, int exponent)
+decimal_text decimal_of_binary(std::uint64_t significand, int exponent)
 {
     decimal_text text{std::to_string(significand), 0};
     for (; exponent > 0; --exponent) {
@@ -94,9 +95,7 @@ std::string moved_in_last_digit(std::string digits, int direction, char lowest, 
 
 float read_text(const std::string& text)
 {
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
+    std::FILE* stream = stream_of(text);
     const start_value_reading reading = read_start_value(platform_system_calls(), stream);
     std::fclose(stream);
     EXPECT_EQ(reading.status, read_status::converted) << text;
@@ -176,7 +175,7 @@ TEST_P(halfway_between_floats, decimal_rounds_to_even_and_sees_the_last_of_125_d
 {
     const halfway middle = halfway_above(GetParam().lower);
     const decimal_text wide =
-        widened(exact_decimal(middle.significand, middle.exponent), digit_count);
+        widened(decimal_of_binary(middle.significand, middle.exponent), digit_count);
     expect_rounding_around_halfway(GetParam().lower,
                                    {"", wide.digits, '9', exponent_text('e', wide.exponent)});
 }

@@ -24,7 +24,7 @@ using case_table::PrintTo;
 constexpr std::uint64_t top_bit = std::uint64_t{1} << 63U;
 
 // A float's bit pattern from its fields.
-std::uint32_t float_bits(bool negative, std::uint32_t biased_exponent, std::uint32_t fraction)
+std::uint32_t bits_from_fields(bool negative, std::uint32_t biased_exponent, std::uint32_t fraction)
 {
     return (negative ? 0x80000000U : 0U) | biased_exponent << 23U | fraction;
 }
@@ -169,34 +169,34 @@ constexpr std::uint64_t half_ulp = std::uint64_t{1} << 39U;  // below 24 signifi
 INSTANTIATE_TEST_SUITE_P(
     cases, round_and_pack,
     testing::Values(
-        pack_case{"one", false, top_bit, -63, float_bits(false, 127, 0)},
-        pack_case{"minus two", true, top_bit, -62, float_bits(true, 128, 0)},
+        pack_case{"one", false, top_bit, -63, bits_from_fields(false, 127, 0)},
+        pack_case{"minus two", true, top_bit, -62, bits_from_fields(true, 128, 0)},
         pack_case{"halfway to even down", false, top_bit | half_ulp, -63,
-                  float_bits(false, 127, 0)},
+                  bits_from_fields(false, 127, 0)},
         pack_case{"halfway to even up", false, top_bit | 3 * half_ulp, -63,
-                  float_bits(false, 127, 2)},
+                  bits_from_fields(false, 127, 2)},
         pack_case{"just above halfway", false, top_bit | half_ulp | 1U, -63,
-                  float_bits(false, 127, 1)},
+                  bits_from_fields(false, 127, 1)},
         pack_case{"carry into the exponent", false, ~std::uint64_t{0}, -63,
-                  float_bits(false, 128, 0)},
+                  bits_from_fields(false, 128, 0)},
         pack_case{"largest finite", false, ~std::uint64_t{0} << 40U, 127 - 63,
-                  float_bits(false, 254, 0x7fffff)},
+                  bits_from_fields(false, 254, 0x7fffff)},
         pack_case{"rounds up to infinity", false, (~std::uint64_t{0} << 40U) | half_ulp, 127 - 63,
-                  float_bits(false, 255, 0)},
-        pack_case{"far too large", true, top_bit, 200, float_bits(true, 255, 0)},
+                  bits_from_fields(false, 255, 0)},
+        pack_case{"far too large", true, top_bit, 200, bits_from_fields(true, 255, 0)},
         // 1.125 * 2^128: one exponent beyond the largest, no carry from rounding; packed as it
         // is, its fraction bits would make a NaN.
         pack_case{"just beyond the largest exponent", false, top_bit | (top_bit >> 3U), 128 - 63,
-                  float_bits(false, 255, 0)},
-        pack_case{"smallest normal", false, top_bit, -126 - 63, float_bits(false, 1, 0)},
-        pack_case{"subnormal", false, top_bit, -130 - 63, float_bits(false, 0, 0x080000)},
-        pack_case{"smallest subnormal", false, top_bit, -149 - 63, float_bits(false, 0, 1)},
+                  bits_from_fields(false, 255, 0)},
+        pack_case{"smallest normal", false, top_bit, -126 - 63, bits_from_fields(false, 1, 0)},
+        pack_case{"subnormal", false, top_bit, -130 - 63, bits_from_fields(false, 0, 0x080000)},
+        pack_case{"smallest subnormal", false, top_bit, -149 - 63, bits_from_fields(false, 0, 1)},
         pack_case{"half the smallest subnormal ties to zero", false, top_bit, -150 - 63,
-                  float_bits(false, 0, 0)},
+                  bits_from_fields(false, 0, 0)},
         pack_case{"above half the smallest subnormal", false, top_bit | 1U, -150 - 63,
-                  float_bits(false, 0, 1)},
+                  bits_from_fields(false, 0, 1)},
         pack_case{"subnormal rounds up to smallest normal", false, ~std::uint64_t{0}, -127 - 63,
-                  float_bits(false, 1, 0)}),
+                  bits_from_fields(false, 1, 0)}),
     case_table::row_name);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "read_count.h"
 #include "read_start_value.h"
 #include "rest_of_item.h"
+#include "stream_of.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ struct stream_position {
     std::int64_t value;
     long position;
 };
-
-std::FILE* stream_of(const std::string& bytes)
-{
-    // fmemopen of zero bytes is refused by some C libraries; a tmpfile serves for all.
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::rewind(stream);
-    return stream;
-}
 
 stream_position library_count(const std::string& bytes)
 {

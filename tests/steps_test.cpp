@@ -99,8 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0.853021026"}),
     case_table::row_name);
 
-// Below 2^19 every C library's cosine, MinGW-w64's included, is accurate: the exact arithmetic
-// must agree with it on every exponent and on random significands.
 // The floats whose cosine lies closest to a midpoint between two doubles, as bench/cosine_margin
 // found them over all floats (the closest 2^-85.1 away): only here does rounding to double need
 // nearly all the accuracy the cosine of our own claims, and the float results alone would not
@@ -128,8 +126,10 @@ TEST(cosine_by_exact_arithmetic, rounds_the_closest_cases_to_the_right_double)
 // format within 2^-123 (16 units of 2^-127) of |cos x| computed by an independent method to 200
 // digits (tests/cosine_reference.py, Python's decimal arithmetic), floored to the same format.
 // The arguments are those where the float results depend on that accuracy most, the float
-// nearest pi/4 (the longest series) and the largest float (the widest reduction). A series cut
-// short, or a reduction with too few bits of 2/pi, shows here long before any float changes.
+// nearest pi/4 (the longest series) and the largest float (the widest reduction). A series two
+// terms short shows here (14 of the 16 terms: off at one argument, 13: at four), long before any
+// float changes; one term short stays inside the budget at every argument, and only the checks
+// over all floats can tell it. A reduction with too few bits of 2/pi shows here as well.
 TEST(cosine_by_exact_arithmetic, stays_within_its_error_budget)
 {
     struct reference {
@@ -166,6 +166,8 @@ TEST(cosine_by_exact_arithmetic, stays_within_its_error_budget)
     }
 }
 
+// Below 2^19 every C library's cosine, MinGW-w64's included, is accurate: the exact arithmetic
+// must agree with it on every exponent and on random significands.
 TEST(cosine_by_exact_arithmetic, agrees_with_the_library_on_moderate_arguments)
 {
     std::mt19937 random(20261215);

@@ -23,6 +23,7 @@
 #include "read_start_value.h"
 #include "run_iteration_dialogue.h"
 #include "splice_tail_block.h"
+#include "stream_of.h"
 #include "write_result_lines.h"
 
 namespace {
@@ -39,14 +40,6 @@ constexpr bool pause_is_our_own = true;
 
 constexpr int output_descriptor = 1;
 constexpr int message_descriptor = 2;
-
-std::FILE* stream_of(const std::string& bytes)
-{
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::rewind(stream);
-    return stream;
-}
 
 std::string rest_of(std::FILE* stream)
 {

@@ -59,7 +59,11 @@ export function make_session(page, page_path) {
       let seen = '';
       for (const line of lines) {
         let changed = Date.now();
+        const given_up = Date.now() + 15000;
         while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(seen)) {
+          if (Date.now() > given_up) {
+            throw new Error('the program did not wait for input within 15 s, before typing ' + JSON.stringify(line));
+          }
           await sleep(20);
           const text = await session.console_text();
           if (text !== seen) {

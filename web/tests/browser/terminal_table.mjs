@@ -47,7 +47,7 @@ export async function terminal_table(session, programs) {
   for (const row of rows) {
     const failures_before = session.failures();
     const expected = await native_screen(programs[row.program], row.lines);
-    const shown = await session.screen_of(row.program, row.lines);
+    const shown = await session.screen_of(row.program, row.lines).catch(error => String(error));
     check(shown === expected,
           row.why + '\n  page:     ' + JSON.stringify(shown) + '\n  terminal: ' + JSON.stringify(expected));
     const result_lines = (expected.match(/^(-?[0-9]+\.[0-9]{6}|-?inf|-?nan) $/gm) || []).length;
