@@ -5,10 +5,10 @@
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-// A line is typed once the screen ends as it does when the program waits for input (a prompt or
-// the pause) and has stayed so this long.
+// A line is typed once the screen ends as it does when the program waits for input (a prompt,
+// with the echoes of empty lines typed after it, or the pause) and has stayed so this long.
 export const quiet_milliseconds = 200;
-export const waiting_for_input = /(abschliessen \n|druecken \. \. \.)$/;
+export const waiting_for_input = /(abschliessen \n+|druecken \. \. \.)$/;
 
 export const sleep = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
 
