@@ -27,8 +27,9 @@ page.on('request', request => requests.push(request.url()));
 page.on('pageerror', error => page_errors.push(String(error)));
 
 const session = make_session(page, options.page);
-// Touches are dispatched by Chromium's DevTools protocol; Firefox's remote protocol has none.
-session.touch = options.browser !== 'firefox';
+// Touches, print media and PDFs are made through Chromium's DevTools protocol (Firefox answers
+// print media with "CDP support is required"): those checks run in Chromium.
+session.devtools = options.browser !== 'firefox';
 const only = options.only === undefined ? null : new RegExp(options.only);
 const parts = [
   ['terminal', () => terminal_table(session, { attractor: options.attractor, repeller: options.repeller })],

@@ -2,9 +2,10 @@
 // room left of it for the widest tick label and the axis's name, and a note on a point (the
 // overflow) stays inside the plot on whichever side of the point has room for it.
 
-// About the width of a character of the tick labels (14 px sans-serif digits), and the gaps.
-export const label_character_width = 8;
-const tick_length = 7;
+// About the width of a character of the tick labels (14 px sans-serif digits, as wide as 9 px
+// in Firefox's font), and the gaps: d3-axis ends a label 9 px from its axis (tick and padding).
+export const label_character_width = 9;
+const tick_length = 9;
 const name_height = 18;
 const gap = 6;
 

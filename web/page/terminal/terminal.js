@@ -59,12 +59,13 @@ export function queue_piece(piece) {
 
 // A line of the page's own in the console, on a line of its own.
 export function queue_note(text) {
-  queue_piece({ text: (console_ends_line() && !ends_open_line() ? '' : '\n') + text, output: false });
+  queue_piece({ text: (line_is_open() ? '\n' : '') + text, output: false });
 }
 
-function ends_open_line() {
+// Whether the console's text, with what waits to be shown, ends inside a line.
+function line_is_open() {
   const last = pending_pieces[pending_pieces.length - 1];
-  return last !== undefined && !last.text.endsWith('\n');
+  return last !== undefined ? !last.text.endsWith('\n') : !console_ends_line();
 }
 
 // Keeps the pending text's last scrollback_lines lines, as plain text: the lines before them,

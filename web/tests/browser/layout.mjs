@@ -41,26 +41,6 @@ export async function layout(session, screenshots) {
       check(shown.console === 0 && shown.cobweb > 200, 'the plots tab shows the plots alone: ' + JSON.stringify(shown));
       check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
             'the plots tab is wider than the screen');
-      if (width === 390 && session.touch) {
-        // One finger swiped up over the cobweb scrolls the page and leaves the plot as it is.
-        await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
-        await page.evaluate(() => window.scrollTo(0, 0));
-        await session.after_frames();
-        const ticks = JSON.stringify(await session.tick_values('x'));
-        const plot = await (await page.$('#cobweb')).boundingBox();
-        const x = plot.x + plot.width / 2;
-        const from = Math.min(plot.y + plot.height - 20, 800);
-        await page.touchscreen.touchStart(x, from);
-        for (let step = 1; step <= 10; ++step) {
-          await page.touchscreen.touchMove(x, from - step * 25);
-        }
-        await page.touchscreen.touchEnd();
-        await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
-        await session.after_frames();
-        check(await page.evaluate(() => window.scrollY) > 0, 'a swipe over the cobweb scrolled the page');
-        check(JSON.stringify(await session.tick_values('x')) === ticks, 'a swipe over the cobweb left the plot as it was');
-        await page.setViewport({ width: 390, height: 844 });
-      }
       await page.evaluate(() => window.scrollTo(0, 800));
       const tabs_top = await page.$eval('#tabs', tabs => tabs.getBoundingClientRect().top);
       check(Math.abs(tabs_top) < 1, 'scrolled down, the tabs stay at the top: ' + tabs_top);
@@ -69,6 +49,31 @@ export async function layout(session, screenshots) {
         await page.screenshot({ path: screenshots.phone });
       }
       await page.click('#tabs button[data-tab="console"]');
+    });
+  }
+
+  if (session.devtools) {
+    await section('a swipe over the cobweb on a phone scrolls the page and leaves the plot', async () => {
+      // A touch screen's viewport: puppeteer loads the page anew for it.
+      await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+      await session.screen_of('repeller', ['0.2', '40', '']);
+      await page.click('#tabs button[data-tab="plots"]');
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await session.after_frames();
+      const ticks = JSON.stringify(await session.tick_values('x'));
+      const plot = await (await page.$('#cobweb')).boundingBox();
+      const x = plot.x + plot.width / 2;
+      const from = Math.min(plot.y + plot.height - 20, 800);
+      await page.touchscreen.touchStart(x, from);
+      for (let step = 1; step <= 10; ++step) {
+        await page.touchscreen.touchMove(x, from - step * 25);
+      }
+      await page.touchscreen.touchEnd();
+      await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
+      await session.after_frames();
+      check(await page.evaluate(() => window.scrollY) > 0, 'a swipe over the cobweb scrolled the page');
+      check(JSON.stringify(await session.tick_values('x')) === ticks, 'a swipe over the cobweb left the plot as it was');
+      await page.setViewport({ width: 1100, height: 760 });
     });
   }
 
@@ -81,6 +86,10 @@ export async function layout(session, screenshots) {
     check((await session.console_text()).includes('0.5 statt 0,5'), 'the explanation is there');
   });
 
+  // Print media are emulated through Chromium's DevTools protocol only.
+  if (!session.devtools) {
+    return;
+  }
   await section('printed on A4: the heading, the run, both plots side by side, the first rows of the values', async () => {
     await page.setViewport({ width: 1100, height: 760 });
     await session.run('attractor', ['1', '40', '']);

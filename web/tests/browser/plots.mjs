@@ -139,7 +139,9 @@ export async function plots(session) {
     check(JSON.stringify(await session.tick_values('x')) !== x_ticks, 'Ctrl and the wheel zoom');
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
-    await page.$eval('#cobweb', svg => svg.focus());
+    await page.$eval('#cobweb', svg => { svg.scrollIntoView({ block: 'center' }); svg.focus(); });
+    const again = await (await page.$('#cobweb')).boundingBox();
+    await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
     await page.mouse.wheel({ deltaY: -100 });
     await session.after_frames();
     check(JSON.stringify(await session.tick_values('x')) !== x_ticks, 'the wheel zooms the focused plot');

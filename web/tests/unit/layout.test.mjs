@@ -8,7 +8,7 @@ import { cobweb_box, label_character_width, note_position } from '../../page/plo
 test('the vertical axis\'s name never overlaps a tick label, however many digits it has', () => {
   for (let characters = 1; characters <= 14; ++characters) {
     const box = cobweb_box(characters);
-    const labels_start = box.left - 7 - characters * label_character_width;
+    const labels_start = box.left - 9 - characters * label_character_width;
     const name_end = box.name_x + 9;  // half the name's height, turned upright
     assert.ok(name_end < labels_start, characters + ' characters: name to ' + name_end + ', labels from ' + labels_start);
     assert.ok(box.name_x - 9 >= 0, characters + ' characters: the name inside the figure');
