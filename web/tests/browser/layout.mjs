@@ -10,6 +10,14 @@ import { join } from 'node:path';
 
 const printed_rows = 25;
 
+// The cobweb's horizontal scale: pixels between its first two x ticks over their values' distance.
+async function pixels_per_unit(session) {
+  const positions = await session.page.$$eval('#cobweb .x-axis .tick', ticks => ticks.map(tick =>
+    tick.getBoundingClientRect().left));
+  const values = await session.tick_values('x');
+  return (positions[1] - positions[0]) / (values[1] - values[0]);
+}
+
 export async function layout(session, screenshots) {
   const { page, check, section } = session;
 
@@ -53,7 +61,7 @@ export async function layout(session, screenshots) {
   }
 
   if (session.devtools) {
-    await section('a swipe over the cobweb on a phone scrolls the page and leaves the plot', async () => {
+    await section('on a phone one finger over the cobweb scrolls the page, two fingers zoom the plot', async () => {
       // A touch screen's viewport: puppeteer loads the page anew for it.
       await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
       await session.screen_of('repeller', ['0.2', '40', '']);
@@ -73,6 +81,25 @@ export async function layout(session, screenshots) {
       await session.after_frames();
       check(await page.evaluate(() => window.scrollY) > 0, 'a swipe over the cobweb scrolled the page');
       check(JSON.stringify(await session.tick_values('x')) === ticks, 'a swipe over the cobweb left the plot as it was');
+      // Two fingers spread apart over the cobweb zoom it in, and leave the page where it was.
+      const cdp = await page.createCDPSession();
+      await new Promise(resolve => setTimeout(resolve, 1000));  // the swipe's scrolling ends
+      const now = await (await page.$('#cobweb')).boundingBox();
+      const [cx, cy] = [now.x + now.width / 2, now.y + now.height / 2];
+      const fingers = spread => [{ x: cx - spread, y: cy, id: 0 }, { x: cx + spread, y: cy, id: 1 }];
+      const scrolled = await page.evaluate(() => window.scrollY);
+      const scale_before = await pixels_per_unit(session);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+      for (let spread = 30; spread <= 120; spread += 10) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await session.after_frames();
+      const scale_after = await pixels_per_unit(session);
+      check(scale_after > 1.2 * scale_before, 'two fingers spread zoom in: ' + scale_before + ' to ' + scale_after +
+            ' pixels per unit');
+      check(await page.evaluate(() => window.scrollY) === scrolled, 'two fingers did not scroll the page');
+      await cdp.detach();
       await page.setViewport({ width: 1100, height: 760 });
     });
   }
