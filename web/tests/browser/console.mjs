@@ -2,22 +2,8 @@
 // export of the transcript, the plots and the values, a pasted line of a megabyte, the largest
 // count, and axe-core's accessibility rules.
 
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { copy_to_clipboard, paste_from_clipboard } from '../clipboard.mjs';
-
-// axe-core in the page (its source evaluated as the test's own script, which the page's rules do
-// not govern); no violation of any rule it checks.
-const axe_source = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-async function axe_violations(page) {
-  return page.evaluate(async source => {
-    if (window.axe === undefined) {
-      (0, eval)(source);
-    }
-    const results = await window.axe.run(document);
-    return results.violations.map(violation => violation.id + ': ' + violation.nodes.map(node => node.target).join(' '));
-  }, axe_source);
-}
+import { axe_violations } from './session.mjs';
 
 const prompt_seen = page => page.waitForFunction(() =>
   document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });

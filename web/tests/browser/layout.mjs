@@ -7,6 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { axe_violations } from './session.mjs';
 
 const printed_rows = 25;
 
@@ -47,6 +48,8 @@ export async function layout(session, screenshots) {
         console: document.getElementById('console').getClientRects().length,
         cobweb: document.getElementById('cobweb').getBoundingClientRect().height }));
       check(shown.console === 0 && shown.cobweb > 200, 'the plots tab shows the plots alone: ' + JSON.stringify(shown));
+      const violations = await axe_violations(page);
+      check(violations.length === 0, 'axe-core in the plots tab: ' + violations.join('; '));
       check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
             'the plots tab is wider than the screen');
       await page.evaluate(() => window.scrollTo(0, 800));
@@ -142,6 +145,8 @@ export async function layout(session, screenshots) {
           'both plots, side by side: ' + JSON.stringify([seen.cobweb, seen.distance]));
     check(seen.rows === printed_rows, 'the first rows of the values: ' + seen.rows);
     check(seen.colour === 'rgb(0, 0, 0)', 'black on white: ' + seen.colour);
+    const violations = await axe_violations(page);
+    check(violations.length === 0, 'axe-core on the printed page: ' + violations.join('; '));
     if (screenshots.print !== undefined) {
       const folder = mkdtempSync(join(tmpdir(), 'print-'));
       await page.pdf({ path: join(folder, 'page.pdf'), format: 'A4', printBackground: false });

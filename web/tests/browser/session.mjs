@@ -2,6 +2,8 @@
 // program waits for input, runs drawn to their end, the plots read back, checks counted and
 // sections named once all their checks passed.
 
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -152,3 +154,17 @@ export function number_of_label(label) {
   const [mantissa, power] = plain.split('·10');
   return Number(power === undefined ? mantissa : mantissa + 'e' + power);
 }
+
+// axe-core in the page (its source evaluated as the test's own script, which the page's rules do
+// not govern); no violation of any rule it checks.
+const axe_source = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+export async function axe_violations(page) {
+  return page.evaluate(async source => {
+    if (window.axe === undefined) {
+      (0, eval)(source);
+    }
+    const results = await window.axe.run(document);
+    return results.violations.map(violation => violation.id + ': ' + violation.nodes.map(node => node.target).join(' '));
+  }, axe_source);
+}
+
