@@ -1,9 +1,13 @@
 // The page: both programs in a console of their own, their floats drawn and listed. This module
-// joins the parts: the buttons and keys, the frame's work, and what a new run clears.
+// joins the parts: the buttons and keys, the frame's work, what a new run clears, the links that
+// replay runs, and the presentation mode.
 
-import { cobweb_size } from './plots/cobweb.js';
-import { distance_size } from './plots/distance.js';
+import { compared_run, end_comparison, keep_run, new_run_started, page_link } from './model/comparison.js';
 import { download, standalone_svg, values_csv } from './values/export.js';
+import { copy_link, open_link, run_from_neighbour, show_link } from './links.js';
+import { set_up_presentation } from './presentation.js';
+import { clear_start_value, show_start_value } from './values/neighbours.js';
+import { stop_replay } from './terminal/replay.js';
 import { set_frame_work, schedule_frame } from './frame.js';
 import { clear_typed, focus_typed, listen_for_lines } from './terminal/input.js';
 import { value_of_step } from './model/orbit.js';
@@ -57,23 +61,24 @@ function frame_work(now) {
   }
   draw_plots_if_asked();
   const rows_to_come = list_values();
+  const start_to_come = !show_start_value();
+  show_link();
   set_text($('line-count'), String(run.orbit.result_lines));
   set_text($('drawn-count'), String(run.drawn));
   set_text($('step-count'), String(known));
   set_text($('listed-note'), listed_note(known, run.orbit.result_lines));
   set_text($('play'), play_button_label(run.playing, run.drawn, known));
-  return (run.playing && run.drawn < known) || announcing || rows_to_come;
+  return (run.playing && run.drawn < known) || announcing || rows_to_come || (start_to_come && !run.exited);
 }
 
 on_runs(run => {
-  if (location.hash !== '#' + run.name) {
-    history.replaceState(null, '', '#' + run.name);
-  }
+  new_run_started(run);
   for (const button of document.querySelectorAll('button[data-program]')) {
     button.setAttribute('aria-pressed', String(button.dataset.program === run.name));
   }
   forget_selection();
   clear_values();
+  clear_start_value();
   set_view(null);
   clear_plots();
   clear_typed();
@@ -81,6 +86,10 @@ on_runs(run => {
 }, () => request_plots());
 
 set_frame_work(frame_work);
+set_up_presentation(steps => {
+  set_playing(false);
+  draw_to(Math.max(0, Math.min(page.run.drawn + steps, known_steps())));
+});
 set_up_zoom(following_view, request_plots);
 listen_for_lines(take_typed_line);
 listen_to_table();
@@ -130,20 +139,45 @@ const buttons = {
     focus_typed();
   },
   'save-transcript': () =>
-    download(texts.file_names.transcript(page.run.name), 'text/plain;charset=utf-8', transcript()),
-  'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb, cobweb_size),
-  'save-distance': () => save_plot('distance', texts.file_names.distance, distance_size),
+    download(texts.file_names.transcript(page.run.name), 'text/plain;charset=utf-8',
+             transcript() + texts.transcript_link(page_link())),
+  'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb),
+  'save-distance': () => save_plot('distance', texts.file_names.distance),
   'save-values': () =>
     download(texts.file_names.values(page.run.name), 'text/csv;charset=utf-8',
-             values_csv(page.run.orbit, bits => exact_texts(page.run, bits))),
+             values_csv(page.run.orbit, bits => exact_texts(page.run, bits), page_link())),
+  'copy-link': copy_link,
+  'keep': () => {
+    if (page.kept === null) {
+      keep_run();
+    } else {
+      end_comparison();
+    }
+    clear_values();
+    set_view(null);
+    request_plots();
+  },
+  'run-below': () => {
+    run_from_neighbour(-1);
+    focus_typed();
+  },
+  'run-above': () => {
+    run_from_neighbour(1);
+    focus_typed();
+  },
 };
 for (const [id, action] of Object.entries(buttons)) {
   $(id).addEventListener('click', action);
 }
 
-function save_plot(id, file_name, size) {
-  const serialized = new XMLSerializer().serializeToString($(id));
-  download(file_name(page.run.name), 'image/svg+xml', standalone_svg(serialized, run_description(page.run), size));
+function save_plot(id, file_name) {
+  const svg = $(id);
+  const serialized = new XMLSerializer().serializeToString(svg);
+  const size = { width: svg.viewBox.baseVal.width, height: svg.viewBox.baseVal.height };
+  const kept = compared_run();
+  const description = run_description(page.run) + (kept === null ? '' : '; ' + texts.compared_with(run_description(kept)));
+  download(file_name(page.run.name), 'image/svg+xml',
+           standalone_svg(serialized, texts.plot_description(description, page_link()), size));
 }
 
 // The tabs of a narrow screen: one part of the page at a time.
@@ -160,10 +194,19 @@ for (const button of document.querySelectorAll('#tabs button')) {
 
 for (const button of document.querySelectorAll('button[data-program]')) {
   button.addEventListener('click', () => {
+    stop_replay();
     start_run(button.dataset.program);
     focus_typed();
   });
 }
-window.addEventListener('hashchange', () => start_run(location.hash.slice(1)));
-start_run(location.hash.slice(1));
+// The examples are links: a click opens the run it names, clicked twice as well.
+for (const example of document.querySelectorAll('a.example, #run-link')) {
+  example.addEventListener('click', event => {
+    event.preventDefault();
+    open_link(example.getAttribute('href').slice(1));
+    focus_typed();
+  });
+}
+window.addEventListener('hashchange', () => open_link(location.hash.slice(1)));
+open_link(location.hash.slice(1));
 focus_typed();

@@ -60,6 +60,50 @@ export const texts = {
     ' Gemessen: der Abstand wird je Schritt mit etwa ' + factor + ' malgenommen (Mittel der Schritte ' +
     first + ' bis ' + last + ').',
 
+  // Theory beside the measurement.
+  theory: slope_text => ' Die Theorie sagt den Faktor |f′(x*)| = ' + slope_text + ' voraus.',
+  predicted_overflow: (distance, quotient, step) =>
+    ' Vorhergesagt aus dem Startabstand ' + distance + ' zu 0.2, der je Schritt elfmal so groß wird: Überlauf in Schritt ' +
+    step + ' (log(3.4·10³⁸ / ' + distance + ') / log 11 = ' + quotient + ')',
+  overflow_happened: step => '; geschehen in Schritt ' + step + '.',
+  overflow_not_yet: steps => '; in den ' + steps + ' Schritten dieses Laufs noch nicht geschehen.',
+  overflow_to_come: '.',
+
+  // Links.
+  link_cut: longest => '[Der Link ist länger als ' + longest + ' Zeichen: nur sein Anfang wird getippt]\n',
+  link_copied: 'Link kopiert.',
+  link_not_copied: 'Kopieren ging nicht: bitte den Link oben markieren und kopieren.',
+
+  // Two runs side by side.
+  keep_run: 'Zum Vergleich behalten',
+  end_comparison: 'Vergleich beenden',
+  kept_alone: description => 'Zum Vergleich behalten: ' + description +
+    '. Der nächste Lauf wird daneben gezeichnet.',
+  compared_with: description => 'Zum Vergleich daneben (gestrichelt): ' + description + '.',
+  run_name: (short_title, start) => short_title + ', x₀ = ' + start,
+  kept_run_name: (short_title, start) => short_title + ', x₀ = ' + start + ' (behalten)',
+  first_difference: step => 'Die gedruckten Werte unterscheiden sich zuerst in Schritt ' + step + '.',
+  no_difference: steps => 'In den ' + steps + ' gemeinsamen Schritten sind die gedruckten Werte gleich.',
+  same_cycle: (period, begin, kept_begin) => (period === 1
+    ? ' Beide erreichen denselben Float: dieser Lauf ab Schritt '
+    : ' Beide enden im selben Zweierzyklus: dieser Lauf ab Schritt ') + begin +
+    ', der behaltene ab Schritt ' + kept_begin + '.',
+  difference_mark: ' ≠',
+  kept_mark: '(behalten)',
+  column_of: (column, start) => column + ', x₀ = ' + start,
+
+  // The start value among its neighbours.
+  neighbour_below: 'nächster Float darunter',
+  neighbour_above: 'nächster Float darüber',
+  read_as: 'gelesen als',
+  below: 'darunter',
+  above: 'darüber',
+  typed: 'getippt',
+  typed_read_as: (typed, side) => 'Getippt: ' + typed + (side === 0 ? ', genau ein Float.'
+    : ', gelesen als der nächste Float ' + (side > 0 ? 'darunter' : 'darüber') + '.'),
+  typed_not_decimal: typed => 'Getippt: ' + typed + '.',
+  number_line_title: 'Zahlengerade: der getippte Startwert zwischen den Floats',
+
   // The values table and its export.
   start_row: '0 (Start)',
   no_printed_value: '–',
@@ -69,5 +113,11 @@ export const texts = {
     cobweb: program => program + '-spinnweb.svg',
     distance: program => program + '-abstand.svg',
     values: program => program + '-werte.csv',
+  },
+  csv_link: 'Link',
+  plot_description: (runs, link) => runs + '. Link: ' + link,
+  transcript_link: link => '[Link: ' + link + ']\n',
+  columns: {
+    step: 'Schritt', printed: 'gedruckt', exact: 'exakter Wert des Floats', hexadecimal: 'hexadezimal',
   },
 };

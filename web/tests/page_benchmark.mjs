@@ -3,6 +3,8 @@
 //   the paste (CTRL+V), then from RETURN to the second prompt;
 // - the largest count, 2147483647 lines: from the RETURN after the count to the pause's text
 //   with the line count shown, and on to the drawing's end (1,000 steps).
+// Each alone, and beside a kept run (the attractor from 0.5 with the largest count, kept for
+// comparison): then the table and both plots carry two runs.
 // For each, the longest stretch the page's main thread was busy: the largest gap between the
 // turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms).
 // A benchmark, not a test: it prints the figures of each run.
@@ -23,11 +25,18 @@ const launches = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true },
 };
 
-async function open_page(page) {
+// The page with the attractor waiting for its start value; with `kept`, once the link has run
+// and kept the first run (the run typed next is drawn beside it).
+async function open_page(page, kept) {
   await page.goto('about:blank');
-  await page.goto(pathToFileURL(page_path).href + '#attractor');
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                             { polling: 10 });
+  await page.goto(pathToFileURL(page_path).href + (kept ? '#attractor/0.5/2147483647/attractor' : '#attractor'));
+  if (kept) {
+    await page.waitForFunction(() => document.getElementById('keep').textContent === 'Vergleich beenden',
+                               { polling: 50, timeout: 120000 });
+  } else {
+    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                               { polling: 10 });
+  }
   // The heartbeat: a chain of 0 ms timers, each noting how long it waited.
   await page.evaluate(() => {
     window.longest_gap = 0;
@@ -50,8 +59,8 @@ async function longest_gap(page) {
 // CTRL+V in the input line, then RETURN: the longest stretch through the paste (the browser's
 // reading of its clipboard included), and the time from RETURN to the second prompt with its
 // longest stretch.
-async function paste_and_read(page, megabytes) {
-  await open_page(page);
+async function paste_and_read(page, megabytes, kept) {
+  await open_page(page, kept);
   await copy_to_clipboard(page, '1', megabytes * 1000000);
   await new Promise(resolve => setTimeout(resolve, 500));  // the browser's own work on the copy
   await longest_gap(page);
@@ -66,17 +75,17 @@ async function paste_and_read(page, megabytes) {
   return { paste_gap: paste_gap, milliseconds: Date.now() - started, longest_gap: await longest_gap(page) };
 }
 
-async function largest_count(page) {
-  await open_page(page);
+async function largest_count(page, kept) {
+  await open_page(page, kept);
   await page.type('#typed', '1');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('ANzahl'),
+  await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('ANzahl'),
                              { polling: 10 });
   await page.type('#typed', '2147483647');
   await longest_gap(page);
   const started = Date.now();
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('druecken') &&
+  await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('druecken') &&
                                    document.getElementById('line-count').textContent === '2147483647',
                              { polling: 10, timeout: 120000 });
   const to_pause = Date.now() - started;
@@ -90,15 +99,18 @@ for (const [name, launch] of Object.entries(launches)) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900 });
   for (let run = 0; run < runs; ++run) {
-    for (const megabytes of [1, 4, 10]) {
-      const result = await paste_and_read(page, megabytes);
-      console.log(name + ': paste ' + megabytes + ' MB: longest busy stretch ' + result.paste_gap +
-                  ' ms; RETURN: second prompt after ' + result.milliseconds + ' ms, longest busy stretch ' +
-                  result.longest_gap + ' ms');
+    for (const kept of [false, true]) {
+      const beside = kept ? ' beside a kept run' : '';
+      for (const megabytes of [1, 4, 10]) {
+        const result = await paste_and_read(page, megabytes, kept);
+        console.log(name + ': paste ' + megabytes + ' MB' + beside + ': longest busy stretch ' + result.paste_gap +
+                    ' ms; RETURN: second prompt after ' + result.milliseconds + ' ms, longest busy stretch ' +
+                    result.longest_gap + ' ms');
+      }
+      const result = await largest_count(page, kept);
+      console.log(name + ': largest count' + beside + ': pause after ' + result.milliseconds + ' ms, drawing done after ' +
+                  result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms');
     }
-    const result = await largest_count(page);
-    console.log(name + ': largest count: pause after ' + result.milliseconds + ' ms, drawing done after ' +
-                result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms');
   }
   await browser.close();
 }

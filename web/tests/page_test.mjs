@@ -1,17 +1,22 @@
 // The page in a real browser, headless, opened from disk (file://): the terminal table against
 // the native programs, then what the page adds to the terminal (browser/*.mjs): the plots, the
-// console and export, the page on phones, desktops and paper. No request may leave the page, no
-// error may happen in it.
+// console and export, the page on phones, desktops and paper, and the page in a lecture (links,
+// two runs, the floats next door, theory, projector, dark, print). No request may leave the
+// page, no error may happen in it.
 //
 // node page_test.mjs --browser chromium|firefox --page index.html --attractor <native program>
-//                    --repeller <native program> [--screenshot desktop.png]
-//                    [--phone-screenshot phone.png] [--print-screenshot print.png]
+//                    --repeller <native program> [--only terminal|plots|console|layout|lecture]
+//                    [--screenshot desktop.png] [--phone-screenshot phone.png]
+//                    [--print-screenshot print.png] [--comparison-screenshot comparison.png]
+//                    [--number-line-screenshot line.png] [--projector-screenshot projector.png]
+//                    [--dark-screenshot dark.png] [--comparison-print-screenshot print.png]
 
 import { launch, make_session } from './browser/session.mjs';
 import { terminal_table } from './browser/terminal_table.mjs';
 import { plots } from './browser/plots.mjs';
 import { console_and_export } from './browser/console.mjs';
 import { layout } from './browser/layout.mjs';
+import { lecture } from './browser/lecture.mjs';
 
 const options = {};
 for (let index = 2; index + 1 < process.argv.length; index += 2) {
@@ -36,6 +41,11 @@ const parts = [
   ['plots', () => plots(session)],
   ['console', () => console_and_export(session)],
   ['layout', () => layout(session, { phone: options['phone-screenshot'], print: options['print-screenshot'] })],
+  ['lecture', () => lecture(session, {
+    browser_name: options.browser, page_path: options.page,
+    screenshots: { comparison: options['comparison-screenshot'], number_line: options['number-line-screenshot'],
+                   projector: options['projector-screenshot'], dark: options['dark-screenshot'],
+                   print: options['comparison-print-screenshot'] } })],
 ];
 for (const [name, part] of parts) {
   if (only === null || only.test(name)) {

@@ -43,3 +43,19 @@ function plain_decimal(text) {
   }
   return String(Number(text));
 }
+
+// The bits of the next float above (`direction` +1) or below (-1) the float of `bits`, as C's
+// nextafterf gives it; undefined for nan and beyond the infinities. The floats are ordered as
+// their bits are, with the sign bit turning the order round: -0 and +0 are both zero, and the
+// next float above either is the smallest subnormal.
+export function neighbour_bits(bits, direction) {
+  const value = float_of_bits(bits);
+  if (Number.isNaN(value) || (value === Infinity && direction > 0) || (value === -Infinity && direction < 0)) {
+    return undefined;
+  }
+  if (value === 0) {
+    return direction > 0 ? 0x00000001 : 0x80000001;
+  }
+  const towards_larger_magnitude = (value > 0) === (direction > 0);
+  return (bits + (towards_larger_magnitude ? 1 : -1)) >>> 0;
+}

@@ -1,12 +1,14 @@
 // The page's one piece of shared state: the run that the console, the plots and the table show
-// (the program running, or the one that ran last). Each module reads it here; run.js replaces it.
+// (the program running, or the one that ran last), and a run kept to be drawn beside it (or
+// null). Each module reads them here; run.js replaces the run, comparison.js keeps one.
 
-export const page = { run: null };
+export const page = { run: null, kept: null };
 
 export function new_run(name, number, orbit) {
   return {
     name: name, number: number, module: null, exited: false, abandoned: false,
     input: [], input_offset: 0, waiting: null,  // typed text not yet read, and the read waiting
+    typed: [],                                  // every line typed for the run
     orbit: orbit,                               // the run's floats and printed lines
     console_spans: [],                          // the console's span of each listed step
     console_spans_closed: false,                // lines of it dropped unseen: no more spans

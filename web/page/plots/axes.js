@@ -46,6 +46,16 @@ export function tick_labeller(low, high, count) {
   return value => fixed(Math.abs(value) < spacing * 1e-6 ? 0 : value);
 }
 
+// A positive size, as a sentence names it: three significant digits, as a·10ᵏ (2.98·10⁻⁹) beyond
+// the plain decimals' range.
+export function format_distance(value) {
+  if (value >= plain_below && value < plain_above) {
+    return format('.3r')(value);
+  }
+  const [mantissa, exponent] = format('.2e')(value).split('e');
+  return mantissa + '·' + power_of_ten_label(Number(exponent.replace(minus, '-')));
+}
+
 // About `count` ticks of a linear axis on [low, high] with their labels.
 export function linear_ticks(low, high, count) {
   const label = tick_labeller(low, high, count);

@@ -1,34 +1,63 @@
 // The cobweb diagram: the curve y = f(x), the diagonal y = x, and the path of the iteration from
 // (x₀, x₀) up or down to (x₀, x₁), across to (x₁, x₁), and so on, each float as the step returned
 // it; axes with values and names, a legend, the chosen step, and a step that overflowed marked at
-// the plot's edge with its words.
+// the plot's edge with its words. A run kept for comparison is drawn beneath, dashed, in a
+// colour of its own, as far as the run shown is drawn.
 
 import { draw_axis, fitting_ticks, linear_ticks, widest_label } from './axes.js';
 import { value_of_step } from '../model/orbit.js';
 import { cobweb_box, label_character_width, note_position } from './plot_layout.js';
-import { clamp, colours, element, legend_entries, plot_font, vertical_name } from './svg.js';
+import { clamp, colours, element, legend_entries, legend_line_height, legend_places, plot_font, vertical_name }
+  from './svg.js';
 import { texts } from '../texts.js';
 import { pixel_of } from './view.js';
 
 export const cobweb_size = { width: 520, height: 560 };
 const legend_left = 16;  // the legend's three entries need nearly the figure's whole width
+const legend_right = 510;
+const kept_dashes = '9 4';
 const curve_samples = 240;
 
+// The legend's entries: the curve, the diagonal, and each run's path (named by `names` when a
+// run is kept beside it).
+function legend_of(program, names) {
+  const entries = [
+    { name: program.curve_name, colour: colours.curve, part: 'curve' },
+    { name: texts.diagonal_legend, colour: colours.diagonal, dashes: '6 4', part: 'diagonal' }];
+  if (names === null) {
+    entries.push({ name: texts.path_legend, colour: colours.path, part: 'path' });
+  } else {
+    entries.push({ name: names.run, colour: colours.path, part: 'path' },
+                 { name: names.kept, colour: colours.kept, dashes: kept_dashes, part: 'kept-path' });
+  }
+  return entries;
+}
+
+// The figure's height: one more line of legend each time it wraps.
+export function cobweb_height(program, names) {
+  const places = legend_places(legend_of(program, names), legend_left, legend_right);
+  return cobweb_size.height + places[places.length - 1].line * legend_line_height;
+}
+
 // Draws the figure anew into `svg`. `special`: the first drawn step that left the finite floats,
-// or null. Returns the square the plot took, for the zoom's pixel arithmetic.
-export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special }) {
+// or null. `kept`: { orbit, special } of a run drawn beside it, and `names` the legend's names
+// of both runs; both null without one. Returns the square the plot took, for the zoom's pixel
+// arithmetic.
+export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special, kept = null, names = null }) {
   const y_ticks = linear_ticks(view.y_low, view.y_low + view.span, 5);
   const box = cobweb_box(widest_label(y_ticks));
   const x_ticks = fitting_ticks(view.x_low, view.x_low + view.span, 5, box.size, label_character_width);
   const to = pixel_of(view, box);
   const point = (x, y) => to.x(x).toFixed(3) + ',' + clamp(to.y(y)).toFixed(3);
+  const height = cobweb_height(program, names);
   svg.textContent = '';
   svg.setAttribute('font-family', plot_font);
+  svg.setAttribute('viewBox', '0 0 ' + cobweb_size.width + ' ' + height);
   svg.appendChild(element('title', { id: 'cobweb-title' }, texts.cobweb_title(program.curve_name)));
   const clip = element('clipPath', { id: 'cobweb-clip' });
   clip.appendChild(element('rect', { x: box.left, y: box.top, width: box.size, height: box.size }));
   svg.appendChild(element('defs', {})).appendChild(clip);
-  svg.appendChild(element('rect', { x: 0, y: 0, width: cobweb_size.width, height: cobweb_size.height,
+  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: cobweb_size.width, height: height,
                                     fill: colours.ground }));
   svg.appendChild(axes(view, box, x_ticks, y_ticks));
 
@@ -37,18 +66,23 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
   plot.appendChild(element('line', { class: 'diagonal', x1: to.x(view.x_low), y1: clamp(to.y(view.x_low)),
                                      x2: to.x(view.x_low + view.span), y2: clamp(to.y(view.x_low + view.span)),
                                      stroke: colours.diagonal, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }));
-  const last_finite = draw_path(plot, orbit, drawn, point);
+  if (kept !== null) {
+    const kept_last = draw_path(plot, kept.orbit, drawn, point, { part: 'kept-path', colour: colours.kept,
+                                                                    dashes: kept_dashes, start_class: 'kept-start' });
+    if (kept.special !== null && kept.special.step > 0 && kept_last !== null) {
+      mark_special(plot, value_of_step(kept.orbit, kept_last), kept.special, box, to, 'kept-', colours.kept);
+    }
+  }
+  const last_finite = draw_path(plot, orbit, drawn, point, { part: 'path', colour: colours.path, dashes: '',
+                                                          start_class: 'start' });
   if (special !== null && special.step > 0 && last_finite !== null) {
-    mark_special(plot, value_of_step(orbit, last_finite), special, box, to);
+    mark_special(plot, value_of_step(orbit, last_finite), special, box, to, '', colours.special);
   }
   if (selected !== null && selected <= drawn) {
     mark_chosen(plot, orbit, selected, point, to);
   }
   svg.appendChild(plot);
-  svg.appendChild(legend_entries([
-    { name: program.curve_name, colour: colours.curve },
-    { name: texts.diagonal_legend, colour: colours.diagonal, dashes: '6 4' },
-    { name: texts.path_legend, colour: colours.path }], legend_left, 544));
+  svg.appendChild(legend_entries(legend_of(program, names), legend_left, 544, legend_right));
   return box;
 }
 
@@ -88,14 +122,15 @@ function curve(program, view, to) {
                                stroke: colours.curve, 'stroke-width': 2 });
 }
 
-// The path up to step `drawn`, as far as its values are finite; returns the last finite step,
-// or null when even the start value is not.
-function draw_path(plot, orbit, drawn, point) {
+// The path up to step `drawn`, as far as its values are finite and known, in the `look` of its
+// run ({ part, colour, dashes, start_class }); returns the last step drawn, or null when even the start value
+// is not finite.
+function draw_path(plot, orbit, drawn, point, look) {
   const points = [];
   let last_finite = null;
   for (let n = 0; n <= drawn; ++n) {
     const x = value_of_step(orbit, n);
-    if (!Number.isFinite(x)) {
+    if (x === undefined || !Number.isFinite(x)) {
       break;
     }
     points.push(point(x, x));
@@ -105,28 +140,29 @@ function draw_path(plot, orbit, drawn, point) {
     }
     last_finite = n;
   }
-  plot.appendChild(element('polyline', { class: 'path', points: points.join(' '), fill: 'none',
-                                         stroke: colours.path, 'stroke-width': 1.6,
+  plot.appendChild(element('polyline', { class: look.part, points: points.join(' '), fill: 'none',
+                                         stroke: look.colour, 'stroke-width': 1.6, 'stroke-dasharray': look.dashes,
                                          'data-steps': last_finite ?? 0 }));
   if (last_finite !== null) {
     const [cx, cy] = points[0].split(',');
-    plot.appendChild(element('circle', { class: 'start', cx: cx, cy: cy, r: 4, fill: colours.path }));
+    plot.appendChild(element('circle', { class: look.start_class, cx: cx, cy: cy, r: 4, fill: look.colour,
+                                         stroke: 'none' }));
   }
   return last_finite;
 }
 
 // The step that overflowed: a dotted line from the last finite value to the edge it ran over,
-// and its words inside the plot beside it.
-function mark_special(plot, last_value, special, box, to) {
+// and its words inside the plot beside it, in the colour of its run.
+function mark_special(plot, last_value, special, box, to, prefix, colour) {
   const x = to.x(last_value);
   const upwards = special.value > 0;
-  plot.appendChild(element('line', { x1: x, y1: clamp(to.y(last_value)), x2: x,
+  plot.appendChild(element('line', { class: prefix + 'special-line', x1: x, y1: clamp(to.y(last_value)), x2: x,
                                      y2: upwards ? box.top : box.top + box.size,
-                                     stroke: colours.special, 'stroke-width': 2, 'stroke-dasharray': '2 3' }));
+                                     stroke: colour, 'stroke-width': 2, 'stroke-dasharray': '2 3' }));
   const place = note_position(x + 6, special.words.length, box.left, box.left + box.size);
-  plot.appendChild(element('text', { class: 'special-mark', x: place.x, 'text-anchor': place.anchor,
+  plot.appendChild(element('text', { class: prefix + 'special-mark', x: place.x, 'text-anchor': place.anchor,
                                      y: upwards ? box.top + 16 : box.top + box.size - 8,
-                                     'font-size': 13, fill: colours.special }, special.words));
+                                     'font-size': 13, fill: colour, stroke: 'none' }, special.words));
 }
 
 // The chosen step: the segment that led to it and its point.

@@ -1,10 +1,12 @@
 // The distance |xₙ − x*| of each float from the real fixed point x*, on a logarithmic axis: a
 // straight line of slope log₁₀ of the factor per step, as long as the step's own behaviour (not
-// the spacing of the floats) sets the distance.
+// the spacing of the floats) sets the distance. A run kept for comparison is drawn dashed beside
+// it, and where both end in a cycle, the step each enters it is marked.
 
 import { draw_axis, linear_ticks, power_ticks } from './axes.js';
 import { distance_of_step } from '../model/orbit.js';
-import { colours, element, legend_entries, plot_font, vertical_name } from './svg.js';
+import { colours, element, legend_entries, legend_line_height, legend_places, plot_font, vertical_name }
+  from './svg.js';
 import { texts } from '../texts.js';
 
 export const distance_size = { width: 520, height: 340 };
@@ -23,44 +25,87 @@ export function distance_decades(distances) {
   return { low, high };
 }
 
-export function draw_distance(svg, { orbit, program, drawn, selected }) {
-  svg.textContent = '';
-  svg.setAttribute('font-family', plot_font);
-  svg.appendChild(element('title', { id: 'distance-title' }, texts.distance_title));
-  svg.appendChild(element('rect', { x: 0, y: 0, width: distance_size.width, height: distance_size.height,
-                                    fill: colours.ground }));
-  const last = Math.max(drawn, 1);
+const legend_right = 510;
+
+function legend_of(program, names) {
+  return names === null
+    ? [{ name: texts.distance_legend(program.fixed_point_text.slice(0, 12)), colour: colours.path, part: 'path' }]
+    : [{ name: names.run, colour: colours.path, part: 'path' },
+       { name: names.kept, colour: colours.kept, dashes: '9 4', part: 'kept-path' }];
+}
+
+function distances_of(orbit, drawn, fixed_point) {
   const distances = [];
   for (let n = 0; n <= drawn; ++n) {
-    distances.push(distance_of_step(orbit, n, program.fixed_point));
+    distances.push(distance_of_step(orbit, n, fixed_point));
   }
-  const decades = distance_decades(distances);
+  return distances;
+}
+
+// `kept`: { orbit, cycle_begin } of a run drawn beside it, with `cycle_begin` the step from which
+// the run shown ends in its cycle, both null without a comparison; `names` the legend's names.
+export function draw_distance(svg, { orbit, program, drawn, selected, kept = null, cycle_begin = null, names = null }) {
+  const entries = legend_of(program, names);
+  const places = legend_places(entries, box.left, legend_right);
+  const height = distance_size.height + places[places.length - 1].line * legend_line_height;
+  svg.textContent = '';
+  svg.setAttribute('font-family', plot_font);
+  svg.setAttribute('viewBox', '0 0 ' + distance_size.width + ' ' + height);
+  svg.appendChild(element('title', { id: 'distance-title' }, texts.distance_title));
+  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: distance_size.width, height: height,
+                                    fill: colours.ground }));
+  const last = Math.max(drawn, 1);
+  const distances = distances_of(orbit, drawn, program.fixed_point);
+  const kept_distances = kept === null ? [] : distances_of(kept.orbit, drawn, program.fixed_point);
+  const decades = distance_decades(distances.concat(kept_distances));
   const to_x = n => box.left + (n / last) * box.width;
   const to_y = d => box.top + box.height -
                     ((Math.log10(d) - decades.low) / (decades.high - decades.low)) * box.height;
   svg.appendChild(axes(decades, last));
-  // The line through the distances, and a dot at each (a segment of no length with round ends).
+  const dot_size = drawn > 200 ? 3 : 5;
+  if (kept !== null) {
+    draw_line(svg, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: '9 4',
+                                                 dot_size: dot_size - 1 });
+    mark_cycle(svg, kept.cycle_begin, to_x, 'kept-path', colours.kept, '9 4');
+    mark_cycle(svg, cycle_begin, to_x, 'path', colours.path, '2 3');
+  }
+  draw_line(svg, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });
+  const chosen = selected === null ? undefined : distances[selected];
+  if (chosen !== undefined && Number.isFinite(chosen) && chosen > 0) {
+    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(selected), cy: to_y(chosen),
+                                        r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
+  }
+  svg.appendChild(legend_entries(entries, box.left, 326, legend_right));
+}
+
+// The line through a run's distances, and a dot at each (a segment of no length with round ends).
+function draw_line(svg, distances, to_x, to_y, { part, colour, dashes, dot_size }) {
   const points = [];
   distances.forEach((d, n) => {
     if (d !== undefined && Number.isFinite(d) && d > 0) {
       points.push(to_x(n).toFixed(2) + ',' + to_y(d).toFixed(2));
     }
   });
-  svg.appendChild(element('polyline', { class: 'distance-path', points: points.join(' '), fill: 'none',
-                                        stroke: colours.path, 'stroke-width': 1.2, 'data-steps': points.length }));
-  svg.appendChild(element('path', { d: points.map(p => 'M' + p + 'h0').join(''), stroke: colours.path,
-                                    'stroke-linecap': 'round', 'stroke-width': drawn > 200 ? 3 : 5 }));
-  const chosen = selected === null ? undefined : distances[selected];
-  if (chosen !== undefined && Number.isFinite(chosen) && chosen > 0) {
-    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(selected), cy: to_y(chosen),
-                                        r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
+  svg.appendChild(element('polyline', { class: part === 'path' ? 'distance-path' : 'kept-distance-path',
+                                        points: points.join(' '), fill: 'none', stroke: colour, 'stroke-width': 1.2,
+                                        'stroke-dasharray': dashes, 'data-steps': points.length }));
+  svg.appendChild(element('path', { class: part + '-dots', d: points.map(p => 'M' + p + 'h0').join(''),
+                                    fill: 'none', stroke: colour, 'stroke-linecap': 'round', 'stroke-width': dot_size }));
+}
+
+// The step from which a run ends in its cycle: a vertical line across the plot.
+function mark_cycle(svg, step, to_x, part, colour, dashes) {
+  if (step === null || step === undefined) {
+    return;
   }
-  svg.appendChild(legend_entries([{ name: texts.distance_legend(program.fixed_point_text.slice(0, 12)),
-                                    colour: colours.path }], box.left, 326));
+  svg.appendChild(element('line', { class: part + '-cycle', x1: to_x(step), x2: to_x(step), y1: box.top,
+                                    y2: box.top + box.height, stroke: colour, 'stroke-width': 1.5,
+                                    'stroke-dasharray': dashes, 'data-step': step }));
 }
 
 function axes(decades, last) {
-  const group = element('g', { stroke: colours.axis, fill: colours.axis, color: colours.axis, 'font-size': 14 });
+  const group = element('g', { class: 'axes', stroke: colours.axis, fill: colours.axis, color: colours.axis,
+                               'font-size': 14 });
   group.appendChild(element('rect', { x: box.left, y: box.top, width: box.width, height: box.height, fill: 'none' }));
   const left = element('g', { class: 'y-axis', transform: 'translate(' + box.left + ',0)', stroke: 'none' });
   draw_axis(left, 'left', { domain: [Math.pow(10, decades.low), Math.pow(10, decades.high)],

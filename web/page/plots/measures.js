@@ -49,6 +49,23 @@ export function measured_factor(orbit, program, drawn) {
 // The periods looked for at the end of a run: a fixed float, and the attractor's two floats.
 const periods = [1, 2];
 
+// The cycle a run ends in: the shortest period p (one float, or the attractor's two) with
+// x(n) = x(n - p) over its last steps, and the first step from which it holds; null when the
+// last steps repeat no float.
+export function cycle_at_end(orbit) {
+  const known = steps_known(orbit);
+  for (const period of periods) {
+    if (known > period && bits_of_step(orbit, known) === bits_of_step(orbit, known - period)) {
+      let begin = known - period;
+      while (begin > 0 && bits_of_step(orbit, begin - 1) === bits_of_step(orbit, begin - 1 + period)) {
+        --begin;
+      }
+      return { period: period, begin: begin };
+    }
+  }
+  return null;
+}
+
 // What the run did, in one sentence.
 export function outcome(orbit, program, exited, exact_decimal) {
   const known = steps_known(orbit);
@@ -66,19 +83,13 @@ export function outcome(orbit, program, exited, exact_decimal) {
   if (special !== null) {
     return texts.runs_away(special.words);
   }
-  // A cycle at the end: the shortest period p with x(n) = x(n - p) over the last steps.
-  for (const period of periods) {
-    if (known > period && bits_of_step(orbit, known) === bits_of_step(orbit, known - period)) {
-      let begin = known - period;
-      while (begin > 0 && bits_of_step(orbit, begin - 1) === bits_of_step(orbit, begin - 1 + period)) {
-        --begin;
-      }
-      const printed = orbit.printed[known - 1];
-      return period === 1
-          ? texts.stays(printed, begin)
-          : texts.two_cycle(printed, begin, exact_decimal(bits_of_step(orbit, known - 1)),
-                            exact_decimal(bits_of_step(orbit, known)));
-    }
+  const cycle = cycle_at_end(orbit);
+  if (cycle !== null) {
+    const printed = orbit.printed[known - 1];
+    return cycle.period === 1
+        ? texts.stays(printed, cycle.begin)
+        : texts.two_cycle(printed, cycle.begin, exact_decimal(bits_of_step(orbit, known - 1)),
+                          exact_decimal(bits_of_step(orbit, known)));
   }
   if (known === 0) {
     return exited ? texts.no_step_at_all : texts.no_step_yet;
@@ -87,4 +98,39 @@ export function outcome(orbit, program, exited, exact_decimal) {
                      distance_of_step(orbit, 0, program.fixed_point);
   return (moves_away ? texts.moves_away : texts.approaches)(program.fixed_point_text, known,
                                                             orbit.printed[known - 1]);
+}
+
+// The largest finite float, 2^128 − 2^104.
+export const largest_float = (2 - Math.pow(2, -23)) * Math.pow(2, 127);
+
+// For a step that multiplies the distance to the fixed point by `factor` (> 1): after how many
+// steps the distance of `start` grows past the largest float, d₀ · factor^n > largest_float,
+// that is n > log(largest_float / d₀) / log(factor). { quotient: that logarithm, step: the
+// first whole step past it }; null for a start at the fixed point or not finite.
+export function predicted_overflow_step(start, fixed_point, factor) {
+  const distance = Math.abs(start - fixed_point);
+  if (!Number.isFinite(distance) || distance === 0) {
+    return null;
+  }
+  const quotient = Math.log(largest_float / distance) / Math.log(factor);
+  return { quotient: quotient, step: Math.max(1, Math.floor(quotient) + 1) };
+}
+
+// Two runs side by side: the first step whose printed lines differ (null while none does), and
+// from which step on each ends in its cycle (null for a run that ends in none).
+export function compare_runs(orbit, kept) {
+  const steps = Math.min(steps_known(orbit), steps_known(kept));
+  let first_difference = null;
+  for (let n = 1; n <= steps; ++n) {
+    if (orbit.printed[n - 1] !== kept.printed[n - 1]) {
+      first_difference = n;
+      break;
+    }
+  }
+  const cycle = cycle_at_end(orbit);
+  const kept_cycle = cycle_at_end(kept);
+  const same_cycle = cycle !== null && kept_cycle !== null && cycle.period === kept_cycle.period &&
+      [0, 1].slice(0, cycle.period).some(shift =>
+        bits_of_step(orbit, steps_known(orbit) - shift) === bits_of_step(kept, steps_known(kept)));
+  return { first_difference: first_difference, cycle: cycle, kept_cycle: kept_cycle, same_cycle: same_cycle };
 }

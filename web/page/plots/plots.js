@@ -1,11 +1,14 @@
 // Both plots of the run, drawn at most once a frame, with the sentences beside them: what the run
-// did, the factor measured per step, the words for a step that left the finite floats, and what
-// the run and its drawing are (for the print and the exports).
+// did, the factor measured per step beside the factor theory gives, the words for a step that
+// left the finite floats, what the run and its drawing are (for the print and the exports), and
+// a run kept for comparison beside it.
 
 import { draw_cobweb } from './cobweb.js';
 import { draw_distance } from './distance.js';
 import { schedule_frame } from '../frame.js';
-import { first_special_step, measured_factor, outcome } from './measures.js';
+import { compare_runs, first_special_step, measured_factor, outcome, predicted_overflow_step } from './measures.js';
+import { compared_run } from '../model/comparison.js';
+import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
 import { programs } from '../model/programs.js';
 import { exact_texts, page } from '../model/state.js';
@@ -35,10 +38,14 @@ export function draw_plots_if_asked() {
 // The view that follows the run: the points drawn so far, or up to the chosen step.
 export function following_view() {
   const run = page.run;
+  const kept = compared_run();
   const last = Math.max(run.drawn, run.selected ?? 0);
   const values = [];
   for (let n = 0; n <= last; ++n) {
     values.push(value_of_step(run.orbit, n));
+    if (kept !== null) {
+      values.push(value_of_step(kept.orbit, n));
+    }
   }
   return automatic_view(values.filter(value => value !== undefined));
 }
@@ -60,6 +67,12 @@ export function run_description(run) {
   return texts.run_description(program.title, shortest_decimal(run.orbit.start_bits), run.orbit.result_lines);
 }
 
+// A run's name in a legend: its program and its start value.
+function legend_name(run, kept) {
+  const start = run.orbit.start_bits === null ? '?' : shortest_decimal(run.orbit.start_bits);
+  return (kept ? texts.kept_run_name : texts.run_name)(programs[run.name].short_title, start);
+}
+
 function draw_plots() {
   const run = page.run;
   if (run.module === null) {
@@ -68,24 +81,75 @@ function draw_plots() {
   const program = programs[run.name];
   const exact_decimal = bits => exact_texts(run, bits).decimal;
   const special = first_special_step(run.orbit, run.drawn, exact_decimal);
+  const kept_run = compared_run();
+  let kept = null;
+  let names = null;
+  let comparison = null;
+  if (kept_run !== null) {
+    comparison = compare_runs(run.orbit, kept_run.orbit);
+    kept = { orbit: kept_run.orbit,
+             special: first_special_step(kept_run.orbit, run.drawn, bits => exact_texts(kept_run, bits).decimal),
+             cycle_begin: comparison.same_cycle ? comparison.kept_cycle.begin : null };
+    names = { run: legend_name(run, false), kept: legend_name(kept_run, true) };
+  }
   const box = draw_cobweb($('cobweb'), { orbit: run.orbit, program, view: current_view(), drawn: run.drawn,
-                                         selected: run.selected, special });
+                                         selected: run.selected, special, kept, names });
   set_plot_box(box);
-  draw_distance($('distance'), { orbit: run.orbit, program, drawn: run.drawn, selected: run.selected });
+  draw_distance($('distance'), { orbit: run.orbit, program, drawn: run.drawn, selected: run.selected, kept, names,
+                                 cycle_begin: comparison?.same_cycle ? comparison.cycle.begin : null });
   const sentence = outcome(run.orbit, program, run.exited, exact_decimal);
   set_text($('cobweb-outcome'), sentence);
   const factor = measured_factor(run.orbit, program, run.drawn);
   set_text($('distance-outcome'), factor === null ? sentence
       : sentence + texts.measured_factor(factor.factor.toFixed(3), factor.first, factor.last));
+  set_text($('theory'), theory(run, program, exact_decimal));
   set_text($('special'), special === null ? '' : special.words);
   set_text($('run-description'), run_description(run));
+  set_text($('comparison'), kept_run === null ? '' : comparison_sentence(run, kept_run, comparison));
+}
+
+// What theory says beside what was measured: the factor |f′(x*)| and, for a step that
+// multiplies the distance, the step of the overflow predicted from the start value, with the
+// step at which it happened.
+function theory(run, program, exact_decimal) {
+  if (run.orbit.start_bits === null) {
+    return '';
+  }
+  let sentences = texts.theory(program.slope_text);
+  const start = value_of_step(run.orbit, 0);
+  const prediction = program.slope > 1 ? predicted_overflow_step(start, program.fixed_point, program.slope) : null;
+  if (prediction !== null) {
+    sentences += texts.predicted_overflow(format_distance(Math.abs(start - program.fixed_point)),
+                                          prediction.quotient.toFixed(2), prediction.step);
+    const known = steps_known(run.orbit);
+    const happened = first_special_step(run.orbit, known, exact_decimal);
+    if (happened !== null && happened.step > 0) {
+      sentences += texts.overflow_happened(happened.step);
+    } else if (run.exited) {
+      sentences += texts.overflow_not_yet(known);
+    } else {
+      sentences += texts.overflow_to_come;
+    }
+  }
+  return sentences.trim();
+}
+
+function comparison_sentence(run, kept_run, comparison) {
+  let sentence = texts.compared_with(run_description(kept_run)) + ' ';
+  sentence += comparison.first_difference === null
+    ? texts.no_difference(Math.min(steps_known(run.orbit), steps_known(kept_run.orbit)))
+    : texts.first_difference(comparison.first_difference);
+  if (comparison.same_cycle) {
+    sentence += texts.same_cycle(comparison.cycle.period, comparison.cycle.begin, comparison.kept_cycle.begin);
+  }
+  return sentence;
 }
 
 // Empty plots, each with its name.
 export function clear_plots() {
   $('cobweb').replaceChildren(element('title', { id: 'cobweb-title' }, texts.cobweb_empty_title));
   $('distance').replaceChildren(element('title', { id: 'distance-title' }, texts.distance_empty_title));
-  for (const id of ['special', 'cobweb-outcome', 'distance-outcome']) {
+  for (const id of ['special', 'cobweb-outcome', 'distance-outcome', 'theory', 'comparison']) {
     $(id).textContent = '';
   }
   set_text($('run-description'), run_description(page.run));

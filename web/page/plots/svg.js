@@ -1,10 +1,12 @@
 // SVG elements made in the page, and the plots' colours (each at least 3:1 against the white
-// ground, as lines of a figure need).
+// ground, as lines of a figure need). Each line drawn carries its part's class (curve, path,
+// kept-path, ...): page.css gives the parts other colours in the dark; an exported file keeps
+// these.
 
 const svg_namespace = 'http://www.w3.org/2000/svg';
 
 export const colours = {
-  curve: '#1f4e9c', diagonal: '#4d4d4d', path: '#b3261e', axis: '#333333', chosen: '#6a1b9a',
+  curve: '#1f4e9c', diagonal: '#4d4d4d', path: '#b3261e', kept: '#00695c', axis: '#333333', chosen: '#6a1b9a',
   special: '#8a1c00', text: '#111111', ground: '#ffffff',
 };
 
@@ -29,16 +31,38 @@ export function clamp(pixel) {
   return Math.max(-far_outside, Math.min(far_outside, pixel));
 }
 
-// A line of the legend: a stroke of the entry's colour and dashes, then its name.
-export function legend_entries(entries, left, y) {
-  const legend = element('g', { class: 'legend', 'font-size': 14, fill: colours.text });
+// The legend: for each entry a stroke of its colour and dashes (with the class of the part it
+// names), then its name; an entry that would pass `right` starts a new line, legend_line_height
+// lower.
+export const legend_line_height = 22;
+
+// Where each entry's stroke starts: [{ x, line }], line 0 the first.
+export function legend_places(entries, left, right = Infinity) {
+  const places = [];
   let x = left;
-  for (const { name, colour, dashes } of entries) {
-    legend.appendChild(element('line', { x1: x, y1: y - 4, x2: x + 26, y2: y - 4, stroke: colour,
-                                         'stroke-width': 2.5, 'stroke-dasharray': dashes ?? '' }));
-    legend.appendChild(element('text', { x: x + 32, y: y }, name));
-    x += 32 + name.length * 7.6 + 16;
+  let line = 0;
+  for (const { name } of entries) {
+    const width = 32 + name.length * 7.6;
+    if (x > left && x + width > right) {
+      x = left;
+      ++line;
+    }
+    places.push({ x: x, line: line });
+    x += width + 16;
   }
+  return places;
+}
+
+export function legend_entries(entries, left, y, right = Infinity) {
+  const legend = element('g', { class: 'legend', 'font-size': 14, fill: colours.text });
+  const places = legend_places(entries, left, right);
+  entries.forEach(({ name, colour, dashes, part }, index) => {
+    const { x, line } = places[index];
+    const baseline = y + line * legend_line_height;
+    legend.appendChild(element('line', { class: part ?? '', x1: x, y1: baseline - 4, x2: x + 26, y2: baseline - 4,
+                                         stroke: colour, 'stroke-width': 2.5, 'stroke-dasharray': dashes ?? '' }));
+    legend.appendChild(element('text', { x: x + 32, y: baseline }, name));
+  });
   return legend;
 }
 

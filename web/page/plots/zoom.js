@@ -40,12 +40,18 @@ function takes(event) {
 const behaviour = zoom()
     .filter(takes)
     .wheelDelta(wheel_delta)
-    .on('start', () => {
-      if (!setting && base === null) {
-        base = follow_view();
-      }
-    })
-    .on('zoom', () => redraw());
+    .on('start', take_base)
+    .on('zoom', () => {
+      take_base();  // also for a wheel gesture begun before a reset, which starts no new one
+      redraw();
+    });
+
+// The user zooms or pans: the view shown becomes the base the transform acts on.
+function take_base() {
+  if (!setting && base === null) {
+    base = follow_view();
+  }
+}
 
 export function set_up_zoom(view_that_follows, draw) {
   follow_view = view_that_follows;

@@ -55,6 +55,7 @@ export function send_line(text) {
   const run = page.run;
   queue_piece(echo_of_typed_line(text));
   run.input.push(text);  // a pasted line is not copied again
+  run.typed.push(text);
   if (run.waiting !== null) {
     const resolve = run.waiting;
     run.waiting = null;

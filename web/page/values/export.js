@@ -40,8 +40,8 @@ export function standalone_svg(serialized, description, size) {
 }
 
 // The values as CSV, lines ended by CR LF as spreadsheets expect: step, printed line, exact value,
-// hexadecimal, for the start value and each known step.
-export function values_csv(orbit, exact) {
+// hexadecimal, for the start value and each known step; then the run's link, when given.
+export function values_csv(orbit, exact, link) {
   const lines = [texts.csv_header];
   for (let step = 0; step <= steps_known(orbit); ++step) {
     const bits = bits_of_step(orbit, step);
@@ -50,6 +50,9 @@ export function values_csv(orbit, exact) {
     }
     const { decimal, hexadecimal } = exact(bits);
     lines.push([step, step === 0 ? '' : orbit.printed[step - 1], decimal, hexadecimal].join(','));
+  }
+  if (link !== undefined) {
+    lines.push(texts.csv_link + ',"' + link.replace(/"/g, '""') + '"');
   }
   return lines.join('\r\n') + '\r\n';
 }

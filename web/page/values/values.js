@@ -1,13 +1,40 @@
-// The table of values, a batch of rows a frame (rows.js: what a row holds); and the chosen
+// The table of values, a batch of rows a frame (rows.js: what a row holds), beside a kept run
+// with both runs' columns and the first step whose printed lines differ marked; and the chosen
 // step, marked in the table and in the console and shown in both plots.
 
+import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
+import { shortest_decimal } from '../model/floats.js';
+import { compare_runs } from '../plots/measures.js';
 import { request_plots } from '../plots/plots.js';
 import { exact_texts, page } from '../model/state.js';
-import { row_cells } from './rows.js';
+import { comparison_row_cells, row_cells } from './rows.js';
+import { texts } from '../texts.js';
 
+const values_head = document.querySelector('#values thead tr');
 const values_body = document.querySelector('#values tbody');
 const rows_per_frame = 40;
+let listed_for = null;  // the runs the rows are of: the run shown and the kept one
+
+function header_cell(text) {
+  const cell = document.createElement('th');
+  cell.scope = 'col';
+  cell.textContent = text;
+  return cell;
+}
+
+// The columns, for the run shown alone or beside the kept one (each named by its start value).
+function set_columns(run, kept) {
+  const { step, printed, exact, hexadecimal } = texts.columns;
+  if (kept === null) {
+    values_head.replaceChildren(...[step, printed, exact, hexadecimal].map(header_cell));
+    return;
+  }
+  const start_of = r => (r.orbit.start_bits === null ? '?' : shortest_decimal(r.orbit.start_bits));
+  const both = column => [texts.column_of(column, start_of(run)),
+                          texts.column_of(column, start_of(kept)) + ' ' + texts.kept_mark];
+  values_head.replaceChildren(...[step, ...both(printed), ...both(exact), ...both(hexadecimal)].map(header_cell));
+}
 
 // Adds the next rows; returns whether rows are still to come.
 export function list_values() {
@@ -15,15 +42,29 @@ export function list_values() {
   if (run.module === null || run.orbit.start_bits === null) {
     return false;
   }
+  const kept = compared_run();
+  const runs = run.number + '/' + (kept?.number ?? '');
+  if (listed_for !== runs) {
+    listed_for = runs;
+    values_body.textContent = '';
+    run.listed = 0;
+    set_columns(run, kept);
+  }
+  const first_difference = kept === null ? null : compare_runs(run.orbit, kept.orbit).first_difference;
   const known = steps_known(run.orbit);
   const fragment = document.createDocumentFragment();
   for (let added = 0; run.listed <= known && added < rows_per_frame; ++added) {
-    const cells = row_cells(run.orbit, run.listed, bits => exact_texts(run, bits));
+    const exact = bits => exact_texts(run, bits);
+    const cells = kept === null ? row_cells(run.orbit, run.listed, exact)
+      : comparison_row_cells(run.orbit, kept.orbit, run.listed, exact, bits => exact_texts(kept, bits), first_difference);
     if (cells === null) {
       break;
     }
     const row = document.createElement('tr');
     row.dataset.step = String(run.listed);
+    if (run.listed === first_difference) {
+      row.classList.add('first-difference');
+    }
     row.tabIndex = -1;
     for (const text of cells) {
       row.insertCell().textContent = text;
@@ -40,6 +81,7 @@ export function list_values() {
 
 export function clear_values() {
   values_body.textContent = '';
+  listed_for = null;
 }
 
 function unmark() {

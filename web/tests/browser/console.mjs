@@ -62,7 +62,10 @@ export async function console_and_export(session) {
   await section('export from the page itself: transcript, both plots as files of their own, the values', async () => {
     await session.run('attractor', ['1', '40', '']);
     const transcript = await session.downloaded('#save-transcript');
-    check(transcript.text === await session.console_text(), 'the transcript is the console\'s text');
+    const link = await page.evaluate(() => location.href);
+    check(link.endsWith('#attractor/1/40'), 'the address names the run: ' + link);
+    check(transcript.text === await session.console_text() + '[Link: ' + link + ']\n',
+          'the transcript is the console\'s text and the run\'s link: ' + JSON.stringify(transcript.text.slice(-200)));
     const cobweb = await session.downloaded('#save-cobweb');
     check(cobweb.type === 'image/svg+xml' && cobweb.text.startsWith('<?xml') && cobweb.text.includes('y = cos(x)') &&
           cobweb.text.includes('xmlns="http://www.w3.org/2000/svg"'), 'the cobweb as SVG: ' + cobweb.text.slice(0, 120));
@@ -71,13 +74,13 @@ export async function console_and_export(session) {
       check(/font-family="[^"]*sans-serif"/.test(root) && /width="520"/.test(root),
             name + ': its type and size named: ' + root);
       check(!/tabindex|aria-describedby/.test(file.text), name + ': no attribute of the page: ' + root);
-      check(file.text.includes('<desc>anziehender Fixpunkt x = cos(x), Startwert 1, 40 Schritte</desc>'),
+      check(file.text.includes('<desc>anziehender Fixpunkt x = cos(x), Startwert 1, 40 Schritte. Link: ' + link + '</desc>'),
             name + ': the run it shows: ' + file.text.slice(0, 600));
     }
     const values = await session.downloaded('#save-values');
     const lines = values.text.split('\r\n');
-    check(lines[0] === 'Schritt,gedruckt,exakter Wert,hexadezimal' && lines[41] === '40,0.739085,0.73908519744873046875,0x1.7a696p-1',
-          'the values as CSV: ' + JSON.stringify(lines.slice(0, 2).concat(lines.slice(40, 43))));
+    check(lines[0] === 'Schritt,gedruckt,exakter Wert,hexadezimal' && lines[41] === '40,0.739085,0.73908519744873046875,0x1.7a696p-1' &&
+          lines[42] === 'Link,"' + link + '"', 'the values as CSV, and the link: ' + JSON.stringify(lines.slice(0, 2).concat(lines.slice(40, 43))));
   });
 
   await section('a pasted line of a megabyte: held beside the input line, the second prompt, the line shortened in view and whole in the transcript', async () => {

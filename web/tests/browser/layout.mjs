@@ -11,14 +11,6 @@ import { axe_violations } from './session.mjs';
 
 const printed_rows = 25;
 
-// The cobweb's horizontal scale: pixels between its first two x ticks over their values' distance.
-async function pixels_per_unit(session) {
-  const positions = await session.page.$$eval('#cobweb .x-axis .tick', ticks => ticks.map(tick =>
-    tick.getBoundingClientRect().left));
-  const values = await session.tick_values('x');
-  return (positions[1] - positions[0]) / (values[1] - values[0]);
-}
-
 export async function layout(session, screenshots) {
   const { page, check, section } = session;
 
@@ -91,14 +83,14 @@ export async function layout(session, screenshots) {
       const [cx, cy] = [now.x + now.width / 2, now.y + now.height / 2];
       const fingers = spread => [{ x: cx - spread, y: cy, id: 0 }, { x: cx + spread, y: cy, id: 1 }];
       const scrolled = await page.evaluate(() => window.scrollY);
-      const scale_before = await pixels_per_unit(session);
+      const scale_before = await session.pixels_per_unit();
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
       for (let spread = 30; spread <= 120; spread += 10) {
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
       }
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       await session.after_frames();
-      const scale_after = await pixels_per_unit(session);
+      const scale_after = await session.pixels_per_unit();
       check(scale_after > 1.2 * scale_before, 'two fingers spread zoom in: ' + scale_before + ' to ' + scale_after +
             ' pixels per unit');
       check(await page.evaluate(() => window.scrollY) === scrolled, 'two fingers did not scroll the page');

@@ -15,6 +15,24 @@ function rects(page, selector) {
   }));
 }
 
+// Waits until the page's scroll position has stayed the same for a few frames.
+function scrolling_ended(page) {
+  return page.evaluate(() => new Promise(resolve => {
+    let last = window.scrollY;
+    let still = 0;
+    const look = () => {
+      still = window.scrollY === last ? still + 1 : 0;
+      last = window.scrollY;
+      if (still >= 10) {
+        resolve();
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  }));
+}
+
 export async function plots(session) {
   const { page, check, section } = session;
 
@@ -126,7 +144,7 @@ export async function plots(session) {
     await page.mouse.move(box.x + box.width / 2, box.y + 40);
     await page.mouse.wheel({ deltaY: 200 });
     await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
-    await session.after_frames();
+    await scrolling_ended(page);  // the browser scrolls smoothly: a scroll set during it would be overridden
     check(await page.evaluate(() => window.scrollY) > 0, 'the wheel over the plot scrolled the page');
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the wheel alone did not zoom');
     const scrolled = await page.evaluate(() => window.scrollY);
@@ -139,12 +157,23 @@ export async function plots(session) {
     check(JSON.stringify(await session.tick_values('x')) !== x_ticks, 'Ctrl and the wheel zoom');
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
-    await page.$eval('#cobweb', svg => { svg.scrollIntoView({ block: 'center' }); svg.focus(); });
+    await page.$eval('#cobweb', svg => svg.focus({ preventScroll: true }));
+    await page.evaluate(() => {
+      const plot = document.getElementById('cobweb').getBoundingClientRect();
+      window.scrollBy(0, plot.top + plot.height / 2 - window.innerHeight / 2);
+    });
+    await page.waitForFunction(() => {
+      const plot = document.getElementById('cobweb').getBoundingClientRect();
+      return Math.abs(plot.top + plot.height / 2 - window.innerHeight / 2) < 2;
+    }, { polling: 'raf', timeout: 3000 });
     const again = await (await page.$('#cobweb')).boundingBox();
     await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
+    const scale_before = await session.pixels_per_unit();
     await page.mouse.wheel({ deltaY: -100 });
     await session.after_frames();
-    check(JSON.stringify(await session.tick_values('x')) !== x_ticks, 'the wheel zooms the focused plot');
+    const scale_after = await session.pixels_per_unit();
+    check(scale_after > 1.2 * scale_before, 'the wheel zooms the focused plot: ' + scale_before + ' to ' + scale_after +
+          ' pixels per unit');
     await page.click('#reset-view');
     await session.after_frames();
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the reset button gives the run\'s view again');

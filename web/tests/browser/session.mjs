@@ -14,10 +14,13 @@ export const waiting_for_input = /(abschliessen \n+|druecken \. \. \.)$/;
 
 export const sleep = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
 
-export async function launch(browser_name) {
+// `dark`: the browser as a system in dark mode starts it (Firefox's own setting; Chromium's
+// pages are switched by the DevTools protocol instead).
+export async function launch(browser_name, { dark = false } = {}) {
   return puppeteer.launch(
     browser_name === 'firefox'
-      ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true }
+      ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+          extraPrefsFirefox: dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {} }
       : { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
           args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync'] });
@@ -115,6 +118,13 @@ export function make_session(page, page_path) {
     tick_values: async axis => (await page.$$eval('#cobweb .tick-label.' + axis,
                                                   labels => labels.map(label => label.textContent)))
       .map(number_of_label),
+    // The cobweb's horizontal scale: pixels between its first two x ticks over their values' distance.
+    async pixels_per_unit() {
+      const positions = await page.$$eval('#cobweb .x-axis .tick', ticks => ticks.map(tick =>
+        tick.getBoundingClientRect().left));
+      const values = await session.tick_values('x');
+      return (positions[1] - positions[0]) / (values[1] - values[0]);
+    },
     // The page's downloads: the Blob of each is caught as the page makes it.
     async downloaded(button) {
       await page.evaluate(() => {
@@ -133,17 +143,26 @@ export function make_session(page, page_path) {
   return session;
 }
 
-// The contrast of a computed colour ('rgb(r, g, b)') against white, by WCAG's relative luminance.
-export function contrast_with_white(colour) {
+// WCAG's relative luminance of a computed colour ('rgb(r, g, b)'); null for another form.
+function luminance(colour) {
   const parts = colour.match(/^rgb\(([0-9]+), ([0-9]+), ([0-9]+)\)$/);
   if (parts === null) {
-    return 0;  // a colour of another form: reported as failing
+    return null;
   }
   const channels = parts.slice(1)
       .map(value => Number(value) / 255)
       .map(c => (c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)));
-  const luminance = 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
-  return 1.05 / (luminance + 0.05);
+  return 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
+}
+
+// The contrast of two computed colours; 0 (failing) for a colour of another form.
+export function contrast(colour, ground) {
+  const [a, b] = [luminance(colour), luminance(ground)];
+  return a === null || b === null ? 0 : (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+}
+
+export function contrast_with_white(colour) {
+  return contrast(colour, 'rgb(255, 255, 255)');
 }
 
 // A tick label's number: '0.25', '−1.5·10⁷', '5·10⁻⁸'.

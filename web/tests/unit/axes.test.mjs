@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fitting_ticks, linear_ticks, power_of_ten_label, power_ticks, tick_labeller } from '../../page/plots/axes.js';
+import { fitting_ticks, format_distance, linear_ticks, power_of_ten_label, power_ticks, tick_labeller }
+  from '../../page/plots/axes.js';
 
 test('linear ticks: nice values, each label with the decimals its spacing needs', () => {
   const cases = [
@@ -47,5 +48,13 @@ test('ticks with wide labels are fewer, so that their labels fit side by side', 
     assert.ok(ticks.length >= 2, low + '..' + high + ': ' + ticks.length + ' ticks');
     const width = ticks.reduce((sum, tick) => sum + (tick.label.length + 2) * 8, 0);
     assert.ok(width <= 420, low + '..' + high + ': labels ' + ticks.map(tick => tick.label).join(' ') + ' take ' + width);
+  }
+});
+
+test('a distance in a sentence: three digits, a·10ᵏ beyond the plain range', () => {
+  const cases = [[2.9802322387695312e-9, '2.98·10⁻⁹'], [0.8, '0.800'], [1.19e-8, '1.19·10⁻⁸'], [3e38, '3.00·10³⁸'],
+                 [0.001, '0.00100'], [123456, '123000']];
+  for (const [value, text] of cases) {
+    assert.equal(format_distance(value), text, String(value));
   }
 });

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { standalone_svg, values_csv } from '../../page/values/export.js';
-import { row_cells } from '../../page/values/rows.js';
+import { comparison_row_cells, row_cells } from '../../page/values/rows.js';
 import { count_lines, echo_of_typed_line, first_lines_end, last_lines, whole_text_of }
   from '../../page/terminal/console_text.js';
 import { exact, orbit_of } from './orbits.mjs';
@@ -28,6 +28,21 @@ test('the values as CSV: a header, the start value, a row for each known step, C
                     '1,0.500000,exact:3f000000,hex:3f000000\r\n2,0.250000,exact:3e800000,hex:3e800000\r\n');
   assert.deepEqual(row_cells(orbit_of([1, 0.5]), 0, exact), ['0 (Start)', '–', 'exact:3f800000', 'hex:3f800000']);
   assert.equal(row_cells(orbit_of([1, 0.5]), 2, exact), null, 'a step not yet known');
+  const linked = values_csv(orbit_of([1, 0.5]), exact, 'file:///a,"b"/index.html#attractor/1/1');
+  assert.ok(linked.endsWith('\r\nLink,"file:///a,""b""/index.html#attractor/1/1"\r\n'), linked);
+});
+
+test('beside a kept run each value stands twice, and the first step whose printed lines differ is marked', () => {
+  const orbit = orbit_of([1, 0.5, 0.25, 0.125]);
+  const kept = orbit_of([1, 0.5, 0.75]);
+  const kept_exact = bits => ({ decimal: 'kept:' + bits.toString(16), hexadecimal: 'kepthex:' + bits.toString(16) });
+  assert.deepEqual(comparison_row_cells(orbit, kept, 0, exact, kept_exact, 2),
+                   ['0 (Start)', '–', '–', 'exact:3f800000', 'kept:3f800000', 'hex:3f800000', 'kepthex:3f800000']);
+  assert.deepEqual(comparison_row_cells(orbit, kept, 2, exact, kept_exact, 2),
+                   ['2 ≠', '0.250000', '0.750000', 'exact:3e800000', 'kept:3f400000', 'hex:3e800000', 'kepthex:3f400000']);
+  assert.deepEqual(comparison_row_cells(orbit, kept, 3, exact, kept_exact, 2),
+                   ['3', '0.125000', '–', 'exact:3e000000', '–', 'hex:3e000000', '–'], 'a step the kept run lacks');
+  assert.equal(comparison_row_cells(orbit, kept, 4, exact, kept_exact, 2), null);
 });
 
 test('a typed line too long to show keeps its ends in view and is whole in the transcript', () => {

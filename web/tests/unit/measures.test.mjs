@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { first_special_step, measured_factor, outcome } from '../../page/plots/measures.js';
+import { compare_runs, first_special_step, measured_factor, outcome, predicted_overflow_step }
+  from '../../page/plots/measures.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import { programs } from '../../page/model/programs.js';
 import { exact_decimal, orbit_of } from './orbits.mjs';
@@ -65,4 +66,42 @@ test('the factor per step: the mean over the steps whose distance lies in the wi
   assert.equal(measured_factor(orbit_of([0.2, 0.3]), repeller, 1), null, 'one step measures nothing');
   assert.equal(measured_factor(orbit_of(away_from(0.2, 1e-3, 11, 12)), repeller, 1), null,
                'only the drawn steps count');
+});
+
+test('the step at which the repeller\'s overflow is predicted from the start value', () => {
+  const cases = [
+    // From 0.2's float (2.98e-9 above 0.2) the distance passes the largest float after 45.19
+    // elevenfold steps: in step 46, as the program's run overflows. From 1, step 38.
+    { start: 0.2, quotient: '45.19', step: 46 },
+    { start: 1, quotient: '37.09', step: 38 },
+    { start: 0.19999999, quotient: '44.61', step: 45 },
+    { start: 3e38, quotient: '0.05', step: 1 },
+  ];
+  for (const { start, quotient, step } of cases) {
+    const predicted = predicted_overflow_step(Math.fround(start), 0.2, 11);
+    assert.deepEqual([predicted.quotient.toFixed(2), predicted.step], [quotient, step], String(start));
+  }
+  assert.equal(predicted_overflow_step(Infinity, 0.2, 11), null);
+  assert.equal(predicted_overflow_step(NaN, 0.2, 11), null);
+});
+
+test('two runs side by side: where their printed lines part, and whether they end in one cycle', () => {
+  const cases = [
+    { why: 'parting at step 3', orbit: orbit_of([1, 2, 3, 4]), kept: orbit_of([1, 2, 3, 5]), first_difference: 3,
+      same_cycle: false },
+    { why: 'never parting', orbit: orbit_of([1, 2, 3]), kept: orbit_of([1, 2, 3, 4]), first_difference: null,
+      same_cycle: false },
+    { why: 'one cycle of two floats, in step', orbit: orbit_of([1, 0.25, 0.5, 0.75, 0.5, 0.75]),
+      kept: orbit_of([1.5, 0.5, 0.75, 0.5, 0.75, 0.5, 0.75]), first_difference: 1, same_cycle: true },
+    { why: 'one cycle of two floats, out of step', orbit: orbit_of([1, 0.25, 0.5, 0.75, 0.5, 0.75]),
+      kept: orbit_of([1.5, 0.75, 0.5, 0.75, 0.5]), first_difference: 1, same_cycle: true },
+    { why: 'two different fixed floats', orbit: orbit_of([1, 0.5, 0.5]), kept: orbit_of([1, 0.75, 0.75]),
+      first_difference: 1, same_cycle: false },
+  ];
+  for (const { why, orbit, kept, first_difference, same_cycle } of cases) {
+    const comparison = compare_runs(orbit, kept);
+    assert.deepEqual([comparison.first_difference, comparison.same_cycle], [first_difference, same_cycle], why);
+  }
+  const cycles = compare_runs(orbit_of([1, 0.25, 0.5, 0.75, 0.5, 0.75]), orbit_of([1.5, 0.75, 0.5, 0.75, 0.5]));
+  assert.deepEqual([cycles.cycle.begin, cycles.kept_cycle.begin], [2, 1]);
 });

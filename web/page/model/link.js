@@ -1,0 +1,87 @@
+// A run as an address: `#repeller/0.19999999/40` is the repeller with the start value 0.19999999
+// and the count 40; `#repeller/0.2/40/repeller/0.19999999/40` is a run kept for comparison
+// followed by the run drawn beside it. The page writes its current runs into the address, and a
+// link opened types its values into the dialogue as a person would.
+//
+// A link holds the two inputs the dialogue reads: the first two words of what was typed (the
+// dialogue skips white space before each number, and neither read goes past a blank, so each word
+// typed on a line of its own is read alike). A value is kept as it was typed, rejected ones too:
+// the program answers them with its own message. Each value is percent-encoded: what a mail
+// client, a learning platform or a chat might change or cut (blanks, brackets, a dot at the end
+// of an address) never stands in it.
+
+// What a person would type: a longer address is cut to this many characters.
+export const longest_link = 1000;
+
+// The dialogue's two inputs in `lines` typed to a run: at most two words, the first the start
+// value and the second the count, each cut to longest_link characters (a pasted megabyte is
+// scanned by the regular expressions, natively, and not copied).
+export function dialogue_inputs(lines) {
+  const blank = /[ \t\n\v\f\r]/g;
+  const word = /[^ \t\n\v\f\r]/g;
+  const words = [];
+  for (const line of lines) {
+    word.lastIndex = 0;
+    while (words.length < 2 && word.exec(line) !== null) {
+      const start = word.lastIndex - 1;
+      blank.lastIndex = start;
+      const end = blank.exec(line)?.index ?? line.length;
+      words.push(line.slice(start, Math.min(end, start + longest_link)));
+      word.lastIndex = end;
+    }
+  }
+  return words;
+}
+
+// One value of a link: percent-encoded, with the characters encodeURIComponent leaves that an
+// address's surroundings take for punctuation encoded too; a value that spells a program's name
+// gets its first letter encoded, so that it cannot start a run.
+function encoded_value(value, program_names) {
+  let text = encodeURIComponent(value).replace(/[!'()*~]/g, c => '%' + c.charCodeAt(0).toString(16).toUpperCase());
+  if (/[^A-Za-z0-9]$/.test(text) && !/%[0-9A-F]{2}$/.test(text)) {
+    text = text.slice(0, -1) + '%' + text.charCodeAt(text.length - 1).toString(16).toUpperCase();
+  }
+  if (program_names.includes(text)) {
+    text = '%' + text.charCodeAt(0).toString(16).toUpperCase() + text.slice(1);
+  }
+  return text;
+}
+
+// The address's part after '#' for `runs`, each { program, inputs }.
+export function link_fragment(runs, program_names) {
+  return runs.map(run => [run.program, ...run.inputs.map(value => encoded_value(value, program_names))].join('/'))
+    .join('/');
+}
+
+function decoded_value(segment) {
+  let text;
+  try {
+    text = decodeURIComponent(segment);
+  } catch {
+    text = segment;  // a broken escape: the text as it stands
+  }
+  return text.replace(/[\r\n]/g, ' ');  // a typed line holds no line break
+}
+
+// The runs of an address's part after '#': { runs: [{ program, inputs }], cut }. A new run
+// starts at each segment that is a program's name as it stands; at most two runs, each with at
+// most two values, are read; `cut` says whether the address was longer than longest_link. An
+// address that does not start with a program's name holds no run.
+export function runs_of_fragment(fragment, program_names) {
+  const cut = fragment.length > longest_link;
+  const segments = (cut ? fragment.slice(0, longest_link) : fragment).split('/');
+  const runs = [];
+  for (const segment of segments) {
+    if (program_names.includes(segment)) {
+      runs.push({ program: segment, inputs: [] });
+    } else if (runs.length > 0 && segment !== '') {
+      runs[runs.length - 1].inputs.push(decoded_value(segment));
+    } else if (runs.length === 0) {
+      break;
+    }
+  }
+  return {
+    runs: runs.slice(0, 2).map(run => ({ program: run.program, inputs: run.inputs.slice(0, 2) })),
+    cut: cut,
+  };
+}

@@ -1,0 +1,39 @@
+// The presentation mode: large type, the console and the cobweb side by side on a projector
+// (presentation.css). Space and → draw the next step, ← takes the last one back, wherever the
+// keyboard is but in a text field or the values table (Space also not on a button or a link,
+// which it presses).
+
+import { request_plots } from './plots/plots.js';
+
+const $ = id => document.getElementById(id);
+
+export function presenting() {
+  return document.body.classList.contains('presenting');
+}
+
+function set_presenting(on) {
+  document.body.classList.toggle('presenting', on);
+  $('present').setAttribute('aria-pressed', String(on));
+  if (on) {
+    $('cobweb').focus({ preventScroll: true });  // the keys step through the drawing, not the input line
+  }
+  request_plots();
+}
+
+// `step_by(steps)` draws that many steps more (or fewer).
+export function set_up_presentation(step_by) {
+  $('present').addEventListener('click', () => set_presenting(!presenting()));
+  document.addEventListener('keydown', event => {
+    if (!presenting() || event.ctrlKey || event.altKey || event.metaKey ||
+        event.target.closest?.('input, textarea, #values') ||
+        (event.key === ' ' && event.target.closest?.('button, a'))) {
+      return;
+    }
+    const moves = { ' ': 1, ArrowRight: 1, ArrowLeft: -1 };
+    if (event.key in moves) {
+      event.preventDefault();
+      event.stopPropagation();
+      step_by(moves[event.key]);
+    }
+  }, { capture: true });
+}

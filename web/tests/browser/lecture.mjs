@@ -1,0 +1,367 @@
+// The page as a lecture is built on it: links that replay runs (and stay input, never code), two
+// runs side by side, the floats next to the start value, theory beside the measurement, the
+// presentation mode on a projector, the page in the dark, and a comparison on paper.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { axe_violations, contrast, launch, make_session } from './session.mjs';
+
+// Waits until the address names `fragment` and the program shown holds its pause.
+async function wait_at_pause(page, fragment) {
+  await page.waitForFunction(wanted => location.hash === '#' + wanted &&
+    /druecken \. \. \.$/.test(document.getElementById('console').textContent),
+  { polling: 50, timeout: 20000 }, fragment);
+}
+
+// Draws the run shown to its end.
+async function draw_all(session) {
+  await session.page.$eval('#to-end', button => button.click());
+  await session.page.waitForFunction(() => document.getElementById('drawn-count').textContent ===
+                                            document.getElementById('step-count').textContent,
+                                     { polling: 50, timeout: 10000 });
+  await session.after_frames();
+}
+
+// Opens a link and draws its runs to the end.
+async function open_and_draw(session, fragment) {
+  await session.open(fragment);
+  await wait_at_pause(session.page, fragment);
+  await draw_all(session);
+}
+
+const attribute_of = (page, selector, name) => page.$eval(selector, (node, name) => node.getAttribute(name), name);
+
+// Pairs of [what, colour, ground, least contrast] for the page's text and the plots' lines.
+function colour_pairs(page) {
+  return page.evaluate(() => {
+    const pairs = [];
+    const style = node => getComputedStyle(node);
+    const ground_of = node => {
+      for (let at = node; at !== null; at = at.parentElement) {
+        const colour = style(at).backgroundColor;
+        if (colour !== 'rgba(0, 0, 0, 0)' && colour !== 'transparent') {
+          return colour;
+        }
+      }
+      return style(document.documentElement).backgroundColor;
+    };
+    for (const selector of ['h1', 'header p', 'a.example', 'button', '#console', 'th', 'td', 'figcaption',
+                            '#run-link', '#neighbours dd', '.special']) {
+      for (const node of document.querySelectorAll(selector)) {
+        if (node.getClientRects().length > 0 && node.textContent.trim() !== '') {
+          pairs.push([selector, style(node).color, ground_of(node), 4.5]);
+        }
+      }
+    }
+    for (const svg of document.querySelectorAll('#cobweb, #distance, #number-line')) {
+      const ground = style(svg.querySelector('.ground')).fill;
+      for (const node of svg.querySelectorAll('line, polyline, path, circle')) {
+        const { stroke, fill } = style(node);
+        if (stroke !== 'none' && node.closest('defs') === null) {
+          pairs.push(['#' + svg.id + ' ' + node.localName + '.' + node.getAttribute('class'), stroke, ground, 3]);
+        }
+        if (node.localName !== 'polyline' && fill !== 'none' && node.localName !== 'line') {
+          pairs.push(['#' + svg.id + ' ' + node.localName + '.' + node.getAttribute('class'), fill, ground, 3]);
+        }
+      }
+      for (const node of svg.querySelectorAll('text')) {
+        pairs.push(['#' + svg.id + ' text ' + node.textContent.slice(0, 20), style(node).fill, ground, 4.5]);
+      }
+    }
+    return pairs;
+  });
+}
+
+export async function lecture(session, { browser_name, page_path, screenshots }) {
+  const { page, check, section } = session;
+
+  await section('a link types its values into the dialogue as a person would; the address follows the typing', async () => {
+    await page.setViewport({ width: 1100, height: 760 });
+    await session.open('repeller/0.19999999/40');
+    const partial = await page.waitForFunction(() => {
+      const value = document.getElementById('typed').value;
+      return value.length > 0 && value.length < 10 ? value : false;
+    }, { polling: 5, timeout: 10000 }).then(handle => handle.jsonValue()).catch(() => null);
+    check(partial !== null && '0.19999999'.startsWith(partial), 'the value appears in the input line as typed: ' + partial);
+    await wait_at_pause(page, 'repeller/0.19999999/40');
+    const screen = await session.console_text();
+    check(screen.includes('abschliessen \n0.19999999\n') && screen.includes('abschliessen \n40\n'),
+          'both values typed after their prompts: ' + JSON.stringify(screen.slice(0, 300)));
+    check((await session.text_of('#run-description')).endsWith('Startwert 0.19999999, 40 Schritte'),
+          'the run: ' + await session.text_of('#run-description'));
+    check((await session.text_of('#run-link')).endsWith('index.html#repeller/0.19999999/40'),
+          'the link shown: ' + await session.text_of('#run-link'));
+    await session.open('attractor');
+    await session.type_lines(['1 3']);
+    await wait_at_pause(page, 'attractor/1/3');
+    check(await page.evaluate(() => location.hash) === '#attractor/1/3', 'typed by hand: the address names the run');
+    await page.evaluate(() => Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async text => { window.copied = text; } } }));
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('link-status').textContent !== '', { timeout: 5000 });
+    const copied = await page.evaluate(() => [window.copied, location.href, document.getElementById('link-status').textContent]);
+    check(copied[0] === copied[1] && copied[2] === 'Link kopiert.', '"Link kopieren" copies the address: ' + copied);
+    await session.open('attractor');
+    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                               { polling: 50, timeout: 10000 });
+    await page.click('a.example[href="#attractor/1/40"]');
+    await wait_at_pause(page, 'attractor/1/40');
+    check((await session.text_of('#run-description')).endsWith('Startwert 1, 40 Schritte'),
+          'an example in the introduction starts its run');
+  });
+
+  await section('a link is input, never code: markup typed as text, the program\'s own message, an overlong link cut', async () => {
+    const payload = '<img src=x onerror="window.hacked=1">';
+    await session.open('attractor/' + encodeURIComponent(payload) + '/40');
+    await session.wait_for_end();
+    const seen = await page.evaluate(() => ({ images: document.querySelectorAll('img').length, hacked: window.hacked,
+                                              screen: document.getElementById('console').textContent }));
+    check(seen.images === 0 && seen.hacked === undefined, 'no markup from the address reached the page: ' + JSON.stringify(seen));
+    check(seen.screen.includes('abschliessen \n' + payload + '\n') && seen.screen.includes('gefunden wurde "<img"'),
+          'the payload typed as it stands and answered by the program: ' + JSON.stringify(seen.screen.slice(0, 600)));
+    await session.open('attractor/' + '1'.repeat(200000) + '/40');
+    await page.waitForFunction(() => document.getElementById('console').textContent.includes('ANzahl'),
+                               { polling: 50, timeout: 20000 });
+    const screen = await session.console_text();
+    check(screen.includes('[Der Link ist länger als 1000 Zeichen: nur sein Anfang wird getippt]'), 'the cut is said');
+    check(screen.includes('abschliessen \n' + '1'.repeat(990) + '\n'), 'the first 1000 characters of the address typed');
+    check(await page.evaluate(() => location.hash.length) < 1100, 'the address holds only what was typed');
+  });
+
+  await section('two runs side by side: the repeller from 0.2 and from 0.19999999, by link; exports name both', async () => {
+    await open_and_draw(session, 'repeller/0.2/50/repeller/0.19999999/50');
+    const paths = await page.$$eval('#cobweb polyline.path, #cobweb polyline.kept-path', nodes => nodes.map(node =>
+      ({ part: node.getAttribute('class'), colour: getComputedStyle(node).stroke, dashes: node.getAttribute('stroke-dasharray'),
+         steps: Number(node.dataset.steps) })));
+    const [kept, shown] = [paths.find(path => path.part === 'kept-path'), paths.find(path => path.part === 'path')];
+    check(kept !== undefined && shown !== undefined && kept.colour !== shown.colour && kept.dashes !== '' && shown.dashes === '',
+          'both paths, in colours and dashes of their own: ' + JSON.stringify(paths));
+    check(kept?.steps === 45 && shown?.steps === 44, 'each path up to its last finite step: ' + JSON.stringify(paths));
+    const legend = await page.$$eval('#cobweb .legend text, #distance .legend text', nodes => nodes.map(node => node.textContent));
+    for (const name of ['abstoßend, x₀ = 0.19999999', 'abstoßend, x₀ = 0.2 (behalten)']) {
+      check(legend.filter(text => text === name).length === 2, 'both legends name ' + name + ': ' + JSON.stringify(legend));
+    }
+    check(await session.text_of('#cobweb .kept-special-mark') === 'Überlauf: ab Schritt 46 inf' &&
+          await session.text_of('#cobweb .special-mark') === 'Überlauf: ab Schritt 45 -inf',
+          'one runs to +inf, the other to −inf');
+    const head = await page.$$eval('#values thead th', cells => cells.map(cell => cell.textContent));
+    check(head.length === 7 && head[1] === 'gedruckt, x₀ = 0.19999999' && head[2] === 'gedruckt, x₀ = 0.2 (behalten)',
+          'the table\'s columns: ' + JSON.stringify(head));
+    const rows = await session.value_rows();
+    check(rows[1][1] === '0.200000' && rows[1][2] === '0.200000' && rows[2][0] === '2 ≠' && rows[2][1] === '0.199999' &&
+          rows[2][2] === '0.200000', 'step 2 marked as the first whose printed values differ: ' + JSON.stringify(rows.slice(0, 3)));
+    check(await page.$$eval('#values .first-difference', marked => marked.length) === 1, 'one row marked');
+    check((await session.text_of('#comparison')).includes('Die gedruckten Werte unterscheiden sich zuerst in Schritt 2.'),
+          'the comparison in words: ' + await session.text_of('#comparison'));
+    const violations = await axe_violations(page);
+    check(violations.length === 0, 'axe-core beside a kept run: ' + violations.join('; '));
+    const cobweb = await session.downloaded('#save-cobweb');
+    check(cobweb.text.includes('Zum Vergleich daneben (gestrichelt): abstoßender Fixpunkt x = 11 x − 2, Startwert 0.2, 50 Schritte') &&
+          cobweb.text.includes('#repeller/0.2/50/repeller/0.19999999/50</desc>'), 'the exported cobweb names both runs and the link');
+    if (screenshots.comparison !== undefined) {
+      await page.setViewport({ width: 1280, height: 1000 });
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await session.after_frames();
+      await page.screenshot({ path: screenshots.comparison });
+      await page.setViewport({ width: 1100, height: 760 });
+    }
+  });
+
+  await section('kept by hand: the attractor from 1 and from 1.0000001 end in one two-cycle, marked where; the comparison ended', async () => {
+    await session.run('attractor', ['1', '60', '']);
+    await page.click('#keep');
+    await session.after_frames();
+    check(await session.text_of('#keep') === 'Vergleich beenden' &&
+          (await session.text_of('#link-status')).startsWith('Zum Vergleich behalten: anziehender'), 'the run is kept');
+    await page.type('#typed', '1.0000001');
+    await page.keyboard.press('Enter');
+    await session.type_lines(['60']);
+    await wait_at_pause(page, 'attractor/1/60/attractor/1.0000001/60');
+    await draw_all(session);
+    const rows = await session.value_rows();
+    // Where each run's floats start to alternate between the same two (exact columns 3 and 4).
+    const cycle_start = column => {
+      let begin = rows.length - 3;
+      while (begin > 0 && rows[begin - 1][column] === rows[begin + 1][column]) {
+        --begin;
+      }
+      return begin;
+    };
+    const same_floats = new Set([rows[59][3], rows[60][3]]).has(rows[60][4]);
+    const [shown_begin, kept_begin] = [cycle_start(3), cycle_start(4)];
+    const sentence = await session.text_of('#comparison');
+    check(same_floats && sentence.includes('Beide enden im selben Zweierzyklus: dieser Lauf ab Schritt ' + shown_begin +
+                                           ', der behaltene ab Schritt ' + kept_begin + '.'), 'the one two-cycle in words: ' + sentence);
+    const marks = await page.$$eval('#distance .path-cycle, #distance .kept-path-cycle', lines =>
+      lines.map(line => line.getAttribute('class') + ' ' + line.dataset.step));
+    check(marks.includes('path-cycle ' + shown_begin) && marks.includes('kept-path-cycle ' + kept_begin),
+          'the distance plot marks where each enters it: ' + marks);
+    await page.click('#keep');
+    await session.after_frames();
+    check(await page.$$eval('#cobweb .kept-path', nodes => nodes.length) === 0 &&
+          await page.evaluate(() => location.hash) === '#attractor/1.0000001/60' &&
+          (await page.$$eval('#values thead th', cells => cells.length)) === 4, 'the comparison ended: one run again');
+  });
+
+  await section('the float next door: the start value among its neighbours, every digit, and a neighbour run', async () => {
+    await session.open('repeller/0.2/40');
+    await wait_at_pause(page, 'repeller/0.2/40');
+    await session.after_frames();
+    const exact = async () => [await session.text_of('#below-exact'), await session.text_of('#read-exact'),
+                               await session.text_of('#above-exact')];
+    check(JSON.stringify(await exact()) === JSON.stringify(['0.199999988079071044921875', '0.20000000298023223876953125',
+                                                            '0.2000000178813934326171875']), 'the three floats: ' + await exact());
+    check(await session.text_of('#typed-start') === 'Getippt: 0.2, gelesen als der nächste Float darüber.',
+          'which float 0.2 is read as: ' + await session.text_of('#typed-start'));
+    const places = await page.evaluate(() => {
+      const centre = selector => {
+        const { left, right } = document.querySelector('#number-line ' + selector).getBoundingClientRect();
+        return (left + right) / 2;
+      };
+      return [centre('.neighbour-float'), centre('.typed-mark'), centre('.read-float')];
+    });
+    const share = (places[1] - places[0]) / (places[2] - places[0]);
+    check(Math.abs(share - 0.8) < 0.02, '0.2 drawn 4/5 of the way from the float below to the one read: ' + places);
+    if (screenshots.number_line !== undefined) {
+      await (await page.$('#start-area')).screenshot({ path: screenshots.number_line });
+    }
+    await page.click('#run-below');
+    await wait_at_pause(page, 'repeller/0.19999999/40');
+    await session.after_frames();
+    check((await exact())[1] === '0.199999988079071044921875', 'the run from the float below: ' + await exact());
+    await page.click('#run-above');
+    await wait_at_pause(page, 'repeller/0.2/40');
+    await session.after_frames();
+    check((await exact())[1] === '0.20000000298023223876953125', 'and from the float above it, 0.2 again: ' + await exact());
+  });
+
+  await section('theory beside the measurement: |f′(x*)|, and the repeller\'s overflow predicted from its start', async () => {
+    const cases = [
+      { fragment: 'attractor/1/40', words: ['Die Theorie sagt den Faktor |f′(x*)| = sin(0.739085…) = 0.673612 voraus.'] },
+      { fragment: 'repeller/0.2/50', words: ['|f′(x*)| = 11', 'Startabstand 2.98·10⁻⁹', 'Überlauf in Schritt 46',
+                                             'geschehen in Schritt 46.'] },
+      { fragment: 'repeller/1/40', words: ['Überlauf in Schritt 38', 'geschehen in Schritt 38.'] },
+      { fragment: 'repeller/0.19999999/50', words: ['Überlauf in Schritt 45', 'geschehen in Schritt 45.'] },
+    ];
+    for (const { fragment, words } of cases) {
+      await open_and_draw(session, fragment);
+      const theory = await session.text_of('#theory');
+      check(words.every(word => theory.includes(word)), fragment + ': ' + theory);
+    }
+    // The run ended before the overflow: said so.
+    await session.screen_of('repeller', ['0.2', '20', '']);
+    check((await session.text_of('#theory')).endsWith('in den 20 Schritten dieses Laufs noch nicht geschehen.'),
+          'no overflow within the run: ' + await session.text_of('#theory'));
+  });
+
+  await section('on a projector: console and cobweb side by side at 1024 × 768 and at 200 % of 1366 × 768; the keys step', async () => {
+    for (const [width, height] of [[1024, 768], [683, 384]]) {
+      await page.setViewport({ width: width, height: height });
+      await session.open('repeller/0.2/40');
+      await wait_at_pause(page, 'repeller/0.2/40');
+      await page.click('#present');
+      await session.after_frames();
+      const seen = await page.evaluate(() => {
+        const box = id => document.getElementById(id).getBoundingClientRect().toJSON();
+        return { console: box('console'), cobweb: box('cobweb'), size: parseFloat(getComputedStyle(document.getElementById('console')).fontSize),
+                 wide: document.documentElement.scrollWidth > window.innerWidth };
+      });
+      check(seen.cobweb.left >= seen.console.right - 1 && seen.console.top < 80 && seen.cobweb.top < 80 &&
+            seen.cobweb.bottom <= height + 1 && seen.console.bottom <= height + 1 && seen.cobweb.width > 0.4 * width &&
+            !seen.wide, width + ' × ' + height + ': both on the screen, side by side: ' + JSON.stringify(seen));
+      check(seen.size >= 19, 'large type: ' + seen.size + ' pixels');
+      await page.$eval('#to-end', button => button.click());
+      const drawn = async () => Number(await session.text_of('#drawn-count'));
+      for (const [key, wanted] of [['ArrowLeft', 39], ['ArrowLeft', 38], [' ', 39], ['ArrowRight', 40]]) {
+        await page.keyboard.press(key);
+        await session.after_frames();
+        check(await drawn() === wanted, width + ': after ' + JSON.stringify(key) + ' ' + await drawn() + ' steps drawn, not ' + wanted);
+      }
+      const violations = await axe_violations(page);
+      check(violations.length === 0, 'axe-core in the presentation mode: ' + violations.join('; '));
+      if (screenshots.projector !== undefined && width === 1024) {
+        await page.screenshot({ path: screenshots.projector });
+      }
+      await page.click('#present');
+    }
+    await page.setViewport({ width: 1100, height: 760 });
+  });
+
+  await section('in the dark: text at least 4.5:1, the plots\' lines at least 3:1, nothing for axe-core', async () => {
+    // Chromium's pages are switched by its protocol; Firefox runs as a system in dark mode would start it.
+    const dark_browser = session.devtools ? null : await launch(browser_name, { dark: true });
+    const dark_page = dark_browser === null ? page : await dark_browser.newPage();
+    const dark = dark_browser === null ? session : make_session(dark_page, page_path);
+    try {
+      if (dark_browser === null) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+      }
+      await dark_page.setViewport({ width: 1280, height: 1000 });
+      await open_and_draw(dark, 'repeller/0.2/50/repeller/0.19999999/50');
+      check(await dark_page.evaluate(() => getComputedStyle(document.body).backgroundColor) === 'rgb(18, 18, 18)',
+            'the page is dark');
+      const weak = (await colour_pairs(dark_page)).filter(([, colour, ground, least]) => contrast(colour, ground) < least);
+      check(weak.length === 0, 'too little contrast: ' + JSON.stringify(weak.slice(0, 8).map(([what, colour, ground]) =>
+        what + ' ' + colour + ' on ' + ground + ': ' + contrast(colour, ground).toFixed(2))));
+      const violations = await axe_violations(dark_page);
+      check(violations.length === 0, 'axe-core in the dark: ' + violations.join('; '));
+      if (screenshots.dark !== undefined) {
+        await dark_page.screenshot({ path: screenshots.dark });
+      }
+    } finally {
+      if (dark_browser === null) {
+        await page.emulateMediaFeatures([]);
+      } else {
+        await dark_browser.close();
+      }
+      await page.setViewport({ width: 1100, height: 760 });
+    }
+    if (dark !== session) {
+      check(dark.failures() === 0, 'the dark page\'s own checks');
+    }
+  });
+
+  // Print media and PDFs are made through Chromium's DevTools protocol only.
+  if (!session.devtools) {
+    return;
+  }
+  await section('a comparison on paper, A4 upright and across: both runs in both plots, the link, black on white', async () => {
+    await page.setViewport({ width: 1100, height: 760 });
+    await open_and_draw(session, 'repeller/0.2/50/repeller/0.19999999/50');
+    await page.emulateMediaType('print');
+    for (const [landscape, width] of [[false, 718], [true, 1032]]) {  // A4 less its margins, at 96 pixels an inch
+      await page.setViewport({ width: width, height: 700 });
+      const seen = await page.evaluate(() => {
+        const shown = id => document.getElementById(id).getClientRects().length > 0;
+        return { comparison: shown('comparison') && document.getElementById('comparison').textContent,
+                 link: shown('run-link') && document.getElementById('run-link').textContent,
+                 tops: ['cobweb', 'distance'].map(id => document.getElementById(id).getBoundingClientRect().top),
+                 kept: document.querySelectorAll('#cobweb polyline.kept-path, #distance .kept-distance-path').length,
+                 colour: getComputedStyle(document.body).color };
+      });
+      const what = landscape ? 'across' : 'upright';
+      check(String(seen.comparison).includes('Startwert 0.2, 50 Schritte') &&
+            String(seen.link).endsWith('#repeller/0.2/50/repeller/0.19999999/50'), what + ': both runs and the link: ' +
+            JSON.stringify(seen));
+      check(Math.abs(seen.tops[0] - seen.tops[1]) < 1 && seen.kept === 2 && seen.colour === 'rgb(0, 0, 0)',
+            what + ': both plots side by side with the kept run, black: ' + JSON.stringify(seen));
+      const folder = mkdtempSync(join(tmpdir(), 'print-'));
+      try {
+        await page.pdf({ path: join(folder, 'page.pdf'), format: 'A4', landscape: landscape, printBackground: false });
+        const first_page = execFileSync('pdftotext', ['-f', '1', '-l', '1', join(folder, 'page.pdf'), '-'], { encoding: 'utf8' });
+        check(first_page.split('(behalten)').length - 1 >= 2 && first_page.includes('Link zu diesem Lauf'),
+              what + ': the first page holds both legends and the link: ' + JSON.stringify(first_page.slice(0, 600)));
+        if (screenshots.print !== undefined && !landscape) {
+          execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', '-singlefile', join(folder, 'page.pdf'),
+                                    screenshots.print.replace(/\.png$/, '')]);
+        }
+      } finally {
+        rmSync(folder, { recursive: true });
+      }
+    }
+    await page.emulateMediaType(null);
+    await page.setViewport({ width: 1100, height: 760 });
+  });
+}

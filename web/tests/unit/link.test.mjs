@@ -1,0 +1,71 @@
+// A run as an address: what the page writes, what it reads back, and what a hostile or broken
+// address becomes (only typed values, cut where a person would stop typing).
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { dialogue_inputs, link_fragment, longest_link, runs_of_fragment } from '../../page/model/link.js';
+
+const names = ['attractor', 'repeller'];
+
+test('the dialogue\'s two inputs are the first two words typed, however the lines split them', () => {
+  const cases = [
+    { lines: ['0.2', '40'], inputs: ['0.2', '40'] },
+    { lines: ['1 3'], inputs: ['1', '3'] },
+    { lines: ['', '  1', '\t', '12', ''], inputs: ['1', '12'] },
+    { lines: ['0,5'], inputs: ['0,5'] },
+    { lines: ['1', '3', 'x'], inputs: ['1', '3'], why: 'a line typed at the pause is no input' },
+    { lines: [], inputs: [] },
+    { lines: ['1'.repeat(3 * longest_link) + ' 40'], inputs: ['1'.repeat(longest_link), '40'],
+      why: 'a pasted value is cut to what a link holds; the count after it is still found' },
+  ];
+  for (const { lines, inputs, why } of cases) {
+    assert.deepEqual(dialogue_inputs(lines), inputs, why ?? JSON.stringify(lines));
+  }
+});
+
+test('a link is written so that its surroundings leave it whole, and reads back as written', () => {
+  const cases = [
+    { runs: [{ program: 'repeller', inputs: ['0.19999999', '40'] }], fragment: 'repeller/0.19999999/40' },
+    { runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
+      fragment: 'repeller/0.2/40/repeller/0.19999999/40' },
+    { runs: [{ program: 'attractor', inputs: [] }], fragment: 'attractor' },
+    // A comma, a bracket, a minus of print, a dot at the end: nothing a mail client cuts or a
+    // chat takes for punctuation stands unencoded.
+    { runs: [{ program: 'attractor', inputs: ['0,5'] }], fragment: 'attractor/0%2C5' },
+    { runs: [{ program: 'attractor', inputs: ['(1)', '3.'] }], fragment: 'attractor/%281%29/3%2E' },
+    { runs: [{ program: 'attractor', inputs: ['\u22120.5', '1e-'] }], fragment: 'attractor/%E2%88%920.5/1e%2D' },
+    { runs: [{ program: 'attractor', inputs: ['repeller', '40'] }], fragment: 'attractor/%72epeller/40',
+      why: 'a value that spells a program starts no run' },
+  ];
+  for (const { runs, fragment, why } of cases) {
+    assert.equal(link_fragment(runs, names), fragment, why ?? fragment);
+    assert.match(fragment, /^[A-Za-z0-9%./_-]*[A-Za-z0-9]$/, 'only characters an address keeps: ' + fragment);
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false }, fragment);
+  }
+});
+
+test('an address read as typed values only: broken, hostile and overlong ones', () => {
+  const cases = [
+    { fragment: '', runs: [] },
+    { fragment: 'attractor', runs: [{ program: 'attractor', inputs: [] }] },
+    { fragment: 'nothing/1/40', runs: [], why: 'no program: no run' },
+    { fragment: 'attractor/%E0%A4%A/40', runs: [{ program: 'attractor', inputs: ['%E0%A4%A', '40'] }],
+      why: 'a broken escape is typed as it stands' },
+    { fragment: 'attractor/%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E/40',
+      runs: [{ program: 'attractor', inputs: ['<img src=x onerror=alert(1)>', '40'] }],
+      why: 'markup is a typed value like any other' },
+    { fragment: 'attractor/1%0A2/3', runs: [{ program: 'attractor', inputs: ['1 2', '3'] }],
+      why: 'a line break in a value would type two lines' },
+    { fragment: 'repeller/0.2/40/repeller/0.19999999/40/attractor/1/3/4',
+      runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
+      why: 'two runs at most' },
+    { fragment: 'attractor/1/2/3', runs: [{ program: 'attractor', inputs: ['1', '2'] }], why: 'two values a run' },
+    { fragment: 'attractor//1//3/', runs: [{ program: 'attractor', inputs: ['1', '3'] }] },
+  ];
+  for (const { fragment, runs, why } of cases) {
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false }, why ?? fragment);
+  }
+  const long = runs_of_fragment('attractor/' + '1'.repeat(10 * longest_link) + '/40', names);
+  assert.equal(long.cut, true);
+  assert.equal(long.runs[0].inputs[0].length, longest_link - 'attractor/'.length);
+});
