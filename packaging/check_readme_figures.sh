@@ -18,7 +18,7 @@ fail() {
 # within_five_percent FILE KIB: the size README gives against the file's.
 within_five_percent() {
     local file=$1 stated=$2 actual
-    actual=$(($(stat -c %s "$file") / 1024))
+    actual=$((($(stat -c %s "$file") + 1023) / 1024))  # rounded up, as ls -l --block-size=K shows it
     if ((actual * 100 < stated * 95 || actual * 100 > stated * 105)); then
         fail "README.md: $(basename "$file") is $stated KiB there, $actual KiB built"
     else

@@ -174,7 +174,7 @@ struct terminal_mode_case {
 
 class terminal_modes : public testing::TestWithParam<terminal_mode_case> {};
 
-TEST_P(terminal_modes, wait_for_each_answer_and_end_the_last_line)
+TEST_P(terminal_modes, wait_for_each_answer)
 {
     int terminal = -1;
     const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {}, GetParam().prepare);
@@ -200,7 +200,7 @@ TEST_P(terminal_modes, wait_for_each_answer_and_end_the_last_line)
     EXPECT_EQ(screen.find("Fehler"), std::string::npos) << screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(closing_pause_at_a_terminal, terminal_modes,
+INSTANTIATE_TEST_SUITE_P(pause, terminal_modes,
                          testing::Values(terminal_mode_case{"echo_off", turn_echo_off},
                                          terminal_mode_case{"reads_return_at_once",
                                                             return_reads_at_once}),
@@ -224,7 +224,7 @@ TEST(closing_pause_at_a_terminal, ctrl_d_ends_the_pause_and_the_line)
 
 // Input from one terminal, output to another: the RETURN echoes on the input's terminal, so the
 // program ends the output's line itself.
-TEST(closing_pause_at_a_terminal, input_from_another_terminal_still_ends_the_line)
+TEST(closing_pause_at_a_terminal, another_terminal_ends_the_line)
 {
     const int keyboard = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(keyboard, 0);
@@ -247,7 +247,7 @@ TEST(closing_pause_at_a_terminal, input_from_another_terminal_still_ends_the_lin
 
 // "in 3": the reading takes "in " as a broken inf and reports it; the "3" on the same line is no
 // answer to the pause, which still waits for the next RETURN.
-TEST(closing_pause_at_a_terminal, after_unusable_input_the_pause_waits_for_the_next_return)
+TEST(closing_pause_at_a_terminal, after_bad_input_waits_for_the_next_return)
 {
     int terminal = -1;
     const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal);
@@ -298,7 +298,7 @@ struct raw_terminal_case {
 
 class raw_terminal : public testing::TestWithParam<raw_terminal_case> {};
 
-TEST_P(raw_terminal, a_carriage_return_answers_the_pause)
+TEST_P(raw_terminal, carriage_return_answers)
 {
     int terminal = -1;
     const pid_t child = spawn_program_at_terminal(ATTRACTOR_PATH, terminal, {}, make_raw);
@@ -321,7 +321,7 @@ TEST_P(raw_terminal, a_carriage_return_answers_the_pause)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    closing_pause_at_a_terminal, raw_terminal,
+    pause, raw_terminal,
     testing::Values(
         raw_terminal_case{"count", "1\r3\r", "0.540302 \n0.857553 \n0.654290 \nZum Beenden", 0},
         raw_terminal_case{"count_with_a_fraction", "1\r3.7\r", "0.654290 \nZum Beenden", 0},

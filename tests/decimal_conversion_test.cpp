@@ -167,11 +167,11 @@ std::string exponent_text(char letter, std::int64_t exponent)
     return text;
 }
 
-class halfway_between_floats : public testing::TestWithParam<adjacent_pair> {};
+class halfway_floats : public testing::TestWithParam<adjacent_pair> {};
 
 constexpr std::size_t digit_count = 125;  // beyond the 120 the reading keeps
 
-TEST_P(halfway_between_floats, decimal_rounds_to_even_and_sees_the_last_of_125_digits)
+TEST_P(halfway_floats, decimal_to_even)
 {
     const halfway middle = halfway_above(GetParam().lower);
     const decimal_text wide =
@@ -189,7 +189,7 @@ std::string hexadecimal_digits(std::uint64_t value)
     return digits;
 }
 
-TEST_P(halfway_between_floats, hexadecimal_rounds_to_even_and_sees_the_last_of_125_digits)
+TEST_P(halfway_floats, hexadecimal_to_even)
 {
     const halfway middle = halfway_above(GetParam().lower);
     std::string digits = hexadecimal_digits(middle.significand);
@@ -200,7 +200,7 @@ TEST_P(halfway_between_floats, hexadecimal_rounds_to_even_and_sees_the_last_of_1
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    conversion, halfway_between_floats,
+    conversion, halfway_floats,
     testing::Values(adjacent_pair{"one_and_its_successor", 0x3f800000U},
                     adjacent_pair{"the_floats_around_a_tenth", 0x3dccccccU},
                     adjacent_pair{"below_one_against_one", 0x3f7fffffU},
@@ -224,7 +224,7 @@ struct exponent_case {
 
 class exponents_cancel : public testing::TestWithParam<exponent_case> {};
 
-TEST_P(exponents_cancel, to_the_exact_value)
+TEST_P(exponents_cancel, exactly)
 {
     const exponent_case& given = GetParam();
     EXPECT_EQ(float_bits(float_from_digits(false, given.digits)), given.bits);

@@ -297,7 +297,7 @@ std::string pause_output(const std::string& output)
 #endif
 }
 
-TEST_P(dialogue_test, writes_the_expected_bytes)
+TEST_P(dialogue_test, expected_bytes)
 {
     const dialogue_case& given = GetParam();
     program_run run = run_program(path_of(given.which), given.input);

@@ -99,9 +99,9 @@ struct round_64_case {
     int result_exponent;
 };
 
-class round_to_significant_bits_test : public testing::TestWithParam<round_64_case> {};
+class round_to_bits : public testing::TestWithParam<round_64_case> {};
 
-TEST_P(round_to_significant_bits_test, rounds_to_nearest_even)
+TEST_P(round_to_bits, rounds_to_nearest_even)
 {
     const round_64_case& given = GetParam();
     const significand_64 result =
@@ -114,7 +114,7 @@ constexpr int extended = extended_precision;
 constexpr std::uint64_t double_ulp = std::uint64_t{1} << 11U;  // 53 bits from bit 63 down
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, round_to_significant_bits_test,
+    cases, round_to_bits,
     testing::Values(
         round_64_case{"one bit is normalised", make_uint128(1), extended, 0, top_bit, -63},
         round_64_case{"64 bits exact", make_uint128(all_ones), extended, 5, all_ones, 5},

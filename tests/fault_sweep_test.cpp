@@ -256,7 +256,7 @@ bool plain_ascii_lines(const std::string& text)
 // pause answered by RETURN, or meeting the end of the input.
 class fault_sweep : public testing::TestWithParam<const char*> {};
 
-TEST_P(fault_sweep, every_call_failing_once_in_every_way)
+TEST_P(fault_sweep, every_call_failing_once)
 {
     const std::string input_text = GetParam();
     const outcome undisturbed = run_with_fault(input_text, 0, fault::lasting_error);
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(dialogue, fault_sweep, testing::Values("1\n250000\n\n",
 
 }  // namespace
 #else
-TEST(fault_sweep, every_call_failing_once_in_every_way)
+TEST(fault_sweep, every_call_failing_once)
 {
     GTEST_SKIP() << "needs the GNU C library's fopencookie for a stream with our read(2)";
 }

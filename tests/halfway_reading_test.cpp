@@ -96,7 +96,7 @@ bool halfway_reads_agree(std::uint32_t counter)
     return true;
 }
 
-TEST(conversion_exhaustive, ten_million_halfway_numbers_read_as_strtof_reads_them)
+TEST(conversion_exhaustive, ten_million_halfway_numbers_as_strtof)
 {
     seed = seed_of_this_run();
     std::printf("seed %llu (HALFWAY_SEED=%llu runs these pairs again)\n",

@@ -165,7 +165,7 @@ struct boundary_case {
 
 class pipe_output : public testing::TestWithParam<boundary_case> {};
 
-TEST_P(pipe_output, gives_the_bytes_of_a_file_and_ends_well_into_dev_null)
+TEST_P(pipe_output, bytes_of_file_and_dev_null)
 {
     const std::int64_t count = cosine_tail.lines_before + GetParam().lines_after_tail_start;
     const std::string input = "1\n" + std::to_string(count) + "\n";
@@ -186,7 +186,7 @@ TEST_P(pipe_output, gives_the_bytes_of_a_file_and_ends_well_into_dev_null)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    block_boundaries, pipe_output,
+    blocks, pipe_output,
     testing::Values(boundary_case{"no line from a block", 0},
                     boundary_case{"one line short of a whole block", lines_per_block - 1},
                     boundary_case{"exactly a block", lines_per_block},

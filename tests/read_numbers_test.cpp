@@ -82,7 +82,7 @@ TEST_P(read_count_test, matches_the_c_library)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    bases_signs_and_limits, read_count_test,
+    counts, read_count_test,
     testing::Values(
         count_case{"3", read_status::converted},
         count_case{" \t\n\v\f\r42x", read_status::converted},
@@ -132,7 +132,7 @@ struct start_value_case {
 class read_start_value_test : public testing::TestWithParam<start_value_case> {};
 
 // The GNU C library's %f, as observed on glibc 2.36; the same on every platform.
-TEST_P(read_start_value_test, consumes_and_converts_as_glibc)
+TEST_P(read_start_value_test, reads_as_glibc)
 {
     const start_value_case& given = GetParam();
     std::FILE* stream = stream_of(given.input);

@@ -160,7 +160,7 @@ std::vector<std::int32_t> block_boundary_counts(step_function step, float start)
 
 class repeating_tail_run : public testing::TestWithParam<run_case> {};
 
-TEST_P(repeating_tail_run, writes_the_same_bytes_as_the_plain_loop)
+TEST_P(repeating_tail_run, same_bytes_as_loop)
 {
     const run_case& given = GetParam();
     for (const float start : given.starts) {

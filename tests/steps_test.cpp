@@ -71,11 +71,11 @@ struct cosine_figure {
     const char* expected;  // the correctly rounded double cosine, rounded to float
 };
 
-class cosine_step_figures : public testing::TestWithParam<cosine_figure> {};
+class cosine_figures : public testing::TestWithParam<cosine_figure> {};
 
 // The step on this platform and the exact arithmetic give the correctly rounded figure, also
 // where an x87 fcos (MinGW-w64's cosine) loses the argument's reduction.
-TEST_P(cosine_step_figures, the_step_and_the_exact_arithmetic_give_the_figure)
+TEST_P(cosine_figures, step_and_exact_agree)
 {
     const cosine_figure& figure = GetParam();
     const float start = std::strtof(figure.start, nullptr);
@@ -85,7 +85,7 @@ TEST_P(cosine_step_figures, the_step_and_the_exact_arithmetic_give_the_figure)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    attractor, cosine_step_figures,
+    attractor, cosine_figures,
     testing::Values(cosine_figure{"one", "1", "0.540302306"},
                     cosine_figure{"just above pi/2, from the sine", "1.5707964", "-4.37113883e-08"},
                     cosine_figure{"just above pi", "3.1415927", "-1"},
@@ -194,9 +194,9 @@ struct linear_figure {
     const char* expected;  // the exact decimal value of the float expected
 };
 
-class linear_step_figures : public testing::TestWithParam<linear_figure> {};
+class linear_figures : public testing::TestWithParam<linear_figure> {};
 
-TEST_P(linear_step_figures, both_paths_give_the_figure)
+TEST_P(linear_figures, both_paths_agree)
 {
     const linear_figure& figure = GetParam();
     const float expected = std::strtof(figure.expected, nullptr);
@@ -206,7 +206,7 @@ TEST_P(linear_step_figures, both_paths_give_the_figure)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    repeller, linear_step_figures,
+    repeller, linear_figures,
     testing::Values(
         linear_figure{"small integers are exact", 1.0F, 3, "1065"},
         linear_figure{"from zero", 0.0F, 3, "-266"},

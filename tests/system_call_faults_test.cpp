@@ -72,7 +72,7 @@ const std::string text_to_write = [] {
 
 class buffered_writes : public testing::TestWithParam<write_case> {};
 
-TEST_P(buffered_writes, hand_on_every_byte_or_stop_at_a_lasting_error)
+TEST_P(buffered_writes, hand_on_or_stop)
 {
     const write_case& given = GetParam();
     const system_calls& calls = fake_system_calls();
@@ -178,7 +178,7 @@ constexpr long every_block = -1;
 
 class spliced_tail : public testing::TestWithParam<splice_case> {};
 
-TEST_P(spliced_tail, arrives_as_the_plain_lines)
+TEST_P(spliced_tail, as_the_plain_lines)
 {
     // Lines of 10 bytes in a cycle of three: the tail block holds 34,952 whole periods
     // (1,048,560 bytes), so a million lines take nine blocks and a part.
@@ -241,7 +241,7 @@ struct pipe_case {
 
 class pipe_capacity : public testing::TestWithParam<pipe_case> {};
 
-TEST_P(pipe_capacity, grows_to_the_block_at_most)
+TEST_P(pipe_capacity, at_most_the_block)
 {
     constexpr std::size_t block_size = std::size_t{1} << 20U;
     const pipe_case& given = GetParam();
@@ -280,7 +280,7 @@ struct read_case {
 
 class faulty_reads : public testing::TestWithParam<read_case> {};
 
-TEST_P(faulty_reads, read_the_number_or_report_the_lasting_error)
+TEST_P(faulty_reads, number_or_lasting_error)
 {
     const read_case& given = GetParam();
     for (const bool count : {false, true}) {
