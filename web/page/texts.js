@@ -93,8 +93,6 @@ export const texts = {
   column_of: (column, start) => column + ', x₀ = ' + start,
 
   // The start value among its neighbours.
-  neighbour_below: 'nächster Float darunter',
-  neighbour_above: 'nächster Float darüber',
   read_as: 'gelesen als',
   below: 'darunter',
   above: 'darüber',
