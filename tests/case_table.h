@@ -28,7 +28,7 @@ inline std::string case_name(const char* why)
 inline constexpr std::size_t longest_row_name = 28;
 inline std::string short_case_name(const char* why, std::size_t index)
 {
-    const std::string name = case_name(why);
+    std::string name = case_name(why);
     if (name.size() <= longest_row_name) {
         return name;
     }
