@@ -27,27 +27,32 @@ work=$(mktemp -d)
 web_zip_test=""  # the browser test of the ZIP's page, while it runs
 trap 'if [[ -n $web_zip_test ]]; then kill "$web_zip_test" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
-# The figures every package must print: attractor from 1 for five steps, repeller from 0.2 for ten.
-attractor_answers=$'1\n5\n'
-attractor_figures='0.540302 0.857553 0.654290 0.793480 0.701369'
-repeller_answers=$'0.2\n10\n'
-repeller_figures='0.200000 0.200000 0.200004 0.200044 0.200480 0.205280 0.258076 0.838839 7.227233 77.499565'
-
 fail() {
     printf '%s\n' "$*" >&2
     exit 1
 }
+
+# The programs and the figures every package must print: each program's sample run, from the
+# list of programs (programs.cmake).
+programs=()
+declare -A answers figures
+while IFS=$'\t' read -r program start count printed; do
+    programs+=("$program")
+    answers[$program]="$start"$'\n'"$count"$'\n'
+    figures[$program]=$printed
+done < <(cmake -P "$root/cmake/print_program_samples.cmake")
+((${#programs[@]} > 0)) || fail "no programs in programs.cmake"
 
 # expect_figures program command...: runs the command, answering as the program's figures say,
 # and fails unless it ends with status 0 and its result lines are those figures.
 expect_figures() {
     local program=$1
     shift
-    local answers=${program}_answers figures=${program}_figures output printed
-    output=$(printf '%s' "${!answers}" | "$@" | tr -d '\r') || fail "$* ended with status $?"
+    local output printed
+    output=$(printf '%s' "${answers[$program]}" | "$@" | tr -d '\r') || fail "$* ended with status $?"
     printed=$(sed -n 's/^\(-\{0,1\}[0-9][0-9]*\.[0-9]*\) $/\1/p' <<<"$output" | paste -s -d ' ')
-    if [[ $printed != "${!figures}" ]]; then
-        fail "$* printed"$'\n'"$output"$'\n'"expected the result lines ${!figures}"
+    if [[ $printed != "${figures[$program]}" ]]; then
+        fail "$* printed"$'\n'"$output"$'\n'"expected the result lines ${figures[$program]}"
     fi
     echo "  $*: $printed"
 }
@@ -64,7 +69,7 @@ done
 echo "amd64: dpkg -i, run from PATH, the manual pages, dpkg -r"
 dpkg -i "$packages/${name}_${version}_amd64.deb"
 hash -r
-for program in attractor repeller; do
+for program in "${programs[@]}"; do
     [[ $(command -v $program) == /usr/bin/$program ]] || fail "dpkg -i did not install /usr/bin/$program"
     expect_figures $program $program
     page=$(man -w $program)
@@ -75,7 +80,7 @@ for program in attractor repeller; do
 done
 dpkg -r $name
 hash -r
-for program in attractor repeller; do
+for program in "${programs[@]}"; do
     if command -v $program; then
         fail "dpkg -r left $program behind"
     fi
@@ -89,7 +94,7 @@ for target in arm64:qemu-aarch64 armhf:qemu-arm; do
     [[ $(dpkg-deb -f "$deb" Architecture) == "$architecture" ]] || fail "$deb: wrong architecture"
     [[ -z $(dpkg-deb -f "$deb" Depends) ]] || fail "$deb: depends on other packages"
     dpkg-deb -x "$deb" "$work/$architecture"
-    for program in attractor repeller; do
+    for program in "${programs[@]}"; do
         expect_figures $program "$emulator" "$work/$architecture/usr/bin/$program"
     done
 done
@@ -113,9 +118,9 @@ unpack_zip() {
 }
 
 echo "Windows x64: ZIP unpacked, run under wine"
-unpack_zip win64 $'LICENSE.txt\nLIESMICH.txt\nattractor.exe\nrepeller.exe'
+unpack_zip win64 "$(printf '%s\n' LICENSE.txt LIESMICH.txt "${programs[@]/%/.exe}" | LC_ALL=C sort)"
 windows=$work/$name-$version-win64
-for program in attractor repeller; do
+for program in "${programs[@]}"; do
     expect_figures $program wine "$windows/$program.exe"
 done
 

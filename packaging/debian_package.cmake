@@ -17,8 +17,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 # the package needs. The cross builds are linked statically and need nothing; the override tells
 # lintian that this is meant.
 if(CMAKE_CROSSCOMPILING)
-    install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME ${CPACK_PACKAGE_NAME})
+    set(overrides "")
+    foreach(program IN LISTS PROGRAMS)
+        list(APPEND overrides "statically-linked-binary [usr/bin/${program}]")
+    endforeach()
+    list(JOIN overrides "\n" static_binary_overrides)
+    configure_file(lintian-overrides.in lintian-overrides @ONLY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME})
 else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()

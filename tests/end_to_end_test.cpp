@@ -1,21 +1,23 @@
-// Both programs end to end: bytes on standard input, the exact bytes on standard output, the
-// message on standard error and the exit status.
+// The programs end to end: bytes on standard input, the exact bytes on standard output, the
+// message on standard error and the exit status. Every program of the list runs its sample and
+// a rejected start value; the attractor and the repeller each run their own table of cases.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "case_table.h"
+#include "programs_under_test.h"
 #include "run_program.h"
 
 namespace {
 
 using case_table::PrintTo;
 
-const std::string attractor_title = "anziehender Fixpunkt x = cos(x)\n";
-const std::string repeller_title = "abstossender Fixpunkt x = 11 x - 2\n";
 const std::string first_prompt = "den Startwert eingeben;Eingabe mit RETURN-Taste abschliessen \n";
 const std::string second_prompt =
     "die ANzahl von Iterationen eingeben;Eingabe mit RETURN-Taste abschliessen \n";
@@ -267,9 +269,15 @@ const std::vector<dialogue_case> cases = {
      .second_prompt_shown = false},
 };
 
-std::string path_of(program which)
+const program_under_test& entry_of(program which)
 {
-    return which == program::attractor ? ATTRACTOR_PATH : REPELLER_PATH;
+    const std::string name = which == program::attractor ? "attractor" : "repeller";
+    for (const program_under_test& entry : programs_under_test) {
+        if (entry.name == name) {
+            return entry;
+        }
+    }
+    throw std::invalid_argument("not in the list of programs: " + name);
 }
 
 class dialogue_test : public testing::TestWithParam<dialogue_case> {};
@@ -300,7 +308,8 @@ std::string pause_output(const std::string& output)
 TEST_P(dialogue_test, expected_bytes)
 {
     const dialogue_case& given = GetParam();
-    program_run run = run_program(path_of(given.which), given.input);
+    const program_under_test& entry = entry_of(given.which);
+    program_run run = run_program(entry.path, given.input);
     run.output = with_line_feeds(run.output);
     run.errors = with_line_feeds(run.errors);
 
@@ -316,9 +325,8 @@ TEST_P(dialogue_test, expected_bytes)
         }
     }
 
-    const std::string header =
-        (given.which == program::attractor ? attractor_title : repeller_title) + first_prompt +
-        (given.second_prompt_shown ? second_prompt : "");
+    const std::string header = std::string(entry.title) + "\n" + first_prompt +
+                               (given.second_prompt_shown ? second_prompt : "");
     const std::string footer = pause_output(run.output);
     ASSERT_TRUE(run.output.starts_with(header)) << run.output;
     ASSERT_TRUE(run.output.ends_with(footer)) << run.output;
@@ -342,6 +350,47 @@ TEST_P(dialogue_test, expected_bytes)
 
 INSTANTIATE_TEST_SUITE_P(both_programs, dialogue_test, testing::ValuesIn(cases),
                          case_table::row_name);
+
+// Every program of the list: its sample run prints the title, both prompts, the sample's figures
+// as result lines and the pause, byte for byte; a start value that is no number gets the
+// message and the pause, without the second prompt, and status 1.
+class every_program_test : public testing::TestWithParam<program_under_test> {};
+
+TEST_P(every_program_test, sample_run_prints_its_figures)
+{
+    const program_under_test& entry = GetParam();
+    const program_run run = run_program(entry.path, entry.sample_input);
+    std::string result_lines;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::string_view(entry.sample_figures).find(' ', begin);
+        result_lines += std::string(entry.sample_figures).substr(begin, end - begin) + " \n";
+        if (end == std::string_view::npos) {
+            break;
+        }
+        begin = end + 1;
+    }
+    const std::string output = with_line_feeds(run.output);
+    EXPECT_EQ(output, std::string(entry.title) + "\n" + first_prompt + second_prompt +
+                          result_lines + pause_output(output));
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_P(every_program_test, start_value_that_is_no_number_is_refused)
+{
+    const program_under_test& entry = GetParam();
+    const program_run run = run_program(entry.path, "x\n\n");
+    const std::string output = with_line_feeds(run.output);
+    EXPECT_EQ(output, std::string(entry.title) + "\n" + first_prompt + pause_output(output));
+    EXPECT_NE(with_line_feeds(run.errors).find("gefunden wurde \"x\"."), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.exit_status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(listed, every_program_test, testing::ValuesIn(programs_under_test),
+                         [](const testing::TestParamInfo<program_under_test>& info) {
+                             return std::string(info.param.name);
+                         });
 
 #ifndef _WIN32
 TEST(output_failure, full_device_ends_with_status_one_and_says_why_in_german)

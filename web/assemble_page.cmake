@@ -1,8 +1,18 @@
-# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D ATTRACTOR=... -D REPELLER=...
+# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D PROGRAM_SCRIPTS="a.js;b.js"
 #       -D PAGE=... -P assemble_page.cmake
-# Puts the style sheets, the page's script and the two programs' single-file scripts into the
-# page template in place of their markers (/*PAGE_STYLE*/, /*ATTRACTOR_SCRIPT*/, ...). A script
-# must not contain "</script", which would end it inside the page.
+# Puts the style sheets, the programs' single-file scripts (each in a script element of its own)
+# and the page's script into the page template in place of their markers (/*PAGE_STYLE*/,
+# <!--PROGRAM_SCRIPTS-->, /*PAGE_SCRIPT*/). A script must not contain "</script", which would end
+# it inside the page.
+function(script_text file out)
+    file(READ ${file} script)
+    string(FIND "${script}" "</script" closing)
+    if(NOT closing EQUAL -1)
+        message(FATAL_ERROR "${file} contains </script")
+    endif()
+    set(${out} "${script}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${TEMPLATE} page)
 set(style "")
 foreach(sheet IN LISTS STYLES)
@@ -10,14 +20,12 @@ foreach(sheet IN LISTS STYLES)
     string(APPEND style "${text}")
 endforeach()
 string(REPLACE "/*PAGE_STYLE*/" "${style}" page "${page}")
-foreach(marker_and_file IN ITEMS "ATTRACTOR_SCRIPT=${ATTRACTOR}" "REPELLER_SCRIPT=${REPELLER}"
-                                 "PAGE_SCRIPT=${PAGE_SCRIPT}")
-    string(REGEX MATCH "^([A-Z_]+)=(.*)$" ignored "${marker_and_file}")
-    file(READ ${CMAKE_MATCH_2} script)
-    string(FIND "${script}" "</script" closing)
-    if(NOT closing EQUAL -1)
-        message(FATAL_ERROR "${CMAKE_MATCH_2} contains </script")
-    endif()
-    string(REPLACE "/*${CMAKE_MATCH_1}*/" "${script}" page "${page}")
+set(programs "")
+foreach(file IN LISTS PROGRAM_SCRIPTS)
+    script_text(${file} script)
+    string(APPEND programs "<script>\n${script}\n</script>\n")
 endforeach()
+string(REPLACE "<!--PROGRAM_SCRIPTS-->\n" "${programs}" page "${page}")
+script_text(${PAGE_SCRIPT} script)
+string(REPLACE "/*PAGE_SCRIPT*/" "${script}" page "${page}")
 file(WRITE ${PAGE} "${page}")

@@ -1,6 +1,7 @@
-// node bundle_page.mjs <page/main.js> <output.js>
+// node bundle_page.mjs <page/main.js> <output.js> <program_entries.js>
 // Joins the page's ES modules and the libraries they import into one script for index.html
 // (esbuild: one immediately invoked function, minified, for the browsers of the last years).
+// The module 'program-entries' is the file the build writes from the list of programs.
 // The script opens with the licence of every library in it, each text once, naming the
 // packages and versions it covers: a copy of the page is a copy of them.
 
@@ -9,12 +10,13 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [entry, output] = process.argv.slice(2);
+const [entry, output, program_entries] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 
 const result = await build({
   entryPoints: [entry], bundle: true, format: 'iife', target: ['es2020'], minify: true,
   legalComments: 'none', metafile: true, write: false, logLevel: 'warning',
+  alias: { 'program-entries': program_entries },
 });
 
 // The packages whose code is in the script, from the bundler's own account of its inputs.

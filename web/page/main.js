@@ -1,4 +1,4 @@
-// The page: both programs in a console of their own, their floats drawn and listed. This module
+// The page: the programs, each in a console of its own, their floats drawn and listed. This module
 // joins the parts: the buttons and keys, the frame's work, what a new run clears, the links that
 // replay runs, and the presentation mode.
 
@@ -14,6 +14,7 @@ import { value_of_step } from './model/orbit.js';
 import { advance, listed_note, play_button_label } from './plots/playback.js';
 import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description,
          set_text } from './plots/plots.js';
+import { programs } from './model/programs.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
 import { exact_texts, page } from './model/state.js';
 import { announce, clear_terminal, show_console_text, transcript } from './terminal/terminal.js';
@@ -192,7 +193,14 @@ for (const button of document.querySelectorAll('#tabs button')) {
   });
 }
 
-for (const button of document.querySelectorAll('button[data-program]')) {
+// A button for each program, before the presentation's, in the order of the list of programs.
+for (const [name, program] of Object.entries(programs)) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.dataset.program = name;
+  button.setAttribute('aria-describedby', 'choose');
+  button.textContent = program.title;
+  $('present').before(button);
   button.addEventListener('click', () => {
     stop_replay();
     start_run(button.dataset.program);

@@ -6,10 +6,10 @@ import assert from 'node:assert/strict';
 import { compare_runs, first_special_step, measured_factor, outcome, predicted_overflow_step }
   from '../../page/plots/measures.js';
 import { new_orbit } from '../../page/model/orbit.js';
-import { programs } from '../../page/model/programs.js';
+import attractor from '../../../attractor/page_entry.js';
+import repeller from '../../../repeller/page_entry.js';
 import { exact_decimal, orbit_of } from './orbits.mjs';
 
-const { attractor, repeller } = programs;
 const away_from = (point, distance, factor, steps) =>
   Array.from({ length: steps + 1 }, (_, n) => point + distance * Math.pow(factor, n));
 
