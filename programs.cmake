@@ -25,8 +25,8 @@ program(attractor
         "end in a cycle of two floats)."
     LIESMICH
         "iteriert x = cos(x). Die Werte naehern sich dem Fixpunkt"
-        "0.739085 und pendeln zuletzt zwischen zwei benachbarten"
-        "Floats.")
+        "0.739085; vom Startwert 1 aus pendeln sie zuletzt"
+        "zwischen zwei benachbarten Floats.")
 
 program(repeller
     TITLE "abstossender Fixpunkt x = 11 x - 2"
