@@ -100,3 +100,21 @@ function(program_names_in_words out suffix and)
     endif()
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# configure_liesmich(<place> <suffix>): LIESMICH.txt in the current binary folder from
+# LIESMICH.txt.in beside the CMakeLists.txt, with CR LF line ends for Windows editors. Besides
+# the caller's variables it fills in @liesmich_title@ ("Fixpunkt-Iteration <version> <place>:
+# <the programs>") and its underline, @program_listing@ (names with `suffix`) and
+# @first_program@.
+function(configure_liesmich place suffix)
+    program_names_in_words(names "" und)
+    set(liesmich_title "Fixpunkt-Iteration ${PROJECT_VERSION} ${place}: ${names}")
+    string(LENGTH "${liesmich_title}" length)
+    string(REPEAT "=" ${length} liesmich_title_underline)
+    program_listing(program_listing "${suffix}")
+    list(GET PROGRAMS 0 first_program)
+    # The lines put in are turned to CR LF with the rest: in a second pass.
+    configure_file(LIESMICH.txt.in LIESMICH_with_line_feeds.txt @ONLY)
+    configure_file(${CMAKE_CURRENT_BINARY_DIR}/LIESMICH_with_line_feeds.txt LIESMICH.txt @ONLY
+        NEWLINE_STYLE CRLF)
+endfunction()

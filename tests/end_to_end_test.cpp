@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -360,14 +359,13 @@ TEST_P(every_program_test, sample_run_prints_its_figures)
 {
     const program_under_test& entry = GetParam();
     const program_run run = run_program(entry.path, entry.sample_input);
+    // The figures are separated by blanks; each result line ends with a blank and a line feed.
     std::string result_lines;
-    for (std::size_t begin = 0;;) {
-        const std::size_t end = std::string_view(entry.sample_figures).find(' ', begin);
-        result_lines += std::string(entry.sample_figures).substr(begin, end - begin) + " \n";
-        if (end == std::string_view::npos) {
-            break;
+    for (const char character : std::string(entry.sample_figures) + " ") {
+        result_lines += character;
+        if (character == ' ') {
+            result_lines += '\n';
         }
-        begin = end + 1;
     }
     const std::string output = with_line_feeds(run.output);
     EXPECT_EQ(output, std::string(entry.title) + "\n" + first_prompt + second_prompt +
