@@ -7,7 +7,7 @@
 import { draw_axis, fitting_ticks, linear_ticks, widest_label } from './axes.js';
 import { value_of_step } from '../model/orbit.js';
 import { cobweb_box, label_character_width, note_position } from './plot_layout.js';
-import { clamp, colours, element, legend_entries, legend_line_height, legend_places, plot_font, vertical_name }
+import { clamp, colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../texts.js';
 import { pixel_of } from './view.js';
@@ -15,7 +15,6 @@ import { pixel_of } from './view.js';
 export const cobweb_size = { width: 520, height: 560 };
 const legend_left = 16;  // the legend's three entries need nearly the figure's whole width
 const legend_right = 510;
-const kept_dashes = '9 4';
 const curve_samples = 240;
 
 // The legend's entries: the curve, the diagonal, and each run's path (named by `names` when a
@@ -35,8 +34,7 @@ function legend_of(program, names) {
 
 // The figure's height: one more line of legend each time it wraps.
 export function cobweb_height(program, names) {
-  const places = legend_places(legend_of(program, names), legend_left, legend_right);
-  return cobweb_size.height + places[places.length - 1].line * legend_line_height;
+  return cobweb_size.height + legend_added_height(legend_of(program, names), legend_left, legend_right);
 }
 
 // Draws the figure anew into `svg`. `special`: the first drawn step that left the finite floats,

@@ -5,7 +5,7 @@
 
 import { draw_axis, linear_ticks, power_ticks } from './axes.js';
 import { distance_of_step } from '../model/orbit.js';
-import { colours, element, legend_entries, legend_line_height, legend_places, plot_font, vertical_name }
+import { colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../texts.js';
 
@@ -31,7 +31,7 @@ function legend_of(program, names) {
   return names === null
     ? [{ name: texts.distance_legend(program.fixed_point_text.slice(0, 12)), colour: colours.path, part: 'path' }]
     : [{ name: names.run, colour: colours.path, part: 'path' },
-       { name: names.kept, colour: colours.kept, dashes: '9 4', part: 'kept-path' }];
+       { name: names.kept, colour: colours.kept, dashes: kept_dashes, part: 'kept-path' }];
 }
 
 function distances_of(orbit, drawn, fixed_point) {
@@ -46,8 +46,7 @@ function distances_of(orbit, drawn, fixed_point) {
 // the run shown ends in its cycle, both null without a comparison; `names` the legend's names.
 export function draw_distance(svg, { orbit, program, drawn, selected, kept = null, cycle_begin = null, names = null }) {
   const entries = legend_of(program, names);
-  const places = legend_places(entries, box.left, legend_right);
-  const height = distance_size.height + places[places.length - 1].line * legend_line_height;
+  const height = distance_size.height + legend_added_height(entries, box.left, legend_right);
   svg.textContent = '';
   svg.setAttribute('font-family', plot_font);
   svg.setAttribute('viewBox', '0 0 ' + distance_size.width + ' ' + height);
@@ -64,9 +63,9 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
   svg.appendChild(axes(decades, last));
   const dot_size = drawn > 200 ? 3 : 5;
   if (kept !== null) {
-    draw_line(svg, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: '9 4',
+    draw_line(svg, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: kept_dashes,
                                                  dot_size: dot_size - 1 });
-    mark_cycle(svg, kept.cycle_begin, to_x, 'kept-path', colours.kept, '9 4');
+    mark_cycle(svg, kept.cycle_begin, to_x, 'kept-path', colours.kept, kept_dashes);
     mark_cycle(svg, cycle_begin, to_x, 'path', colours.path, '2 3');
   }
   draw_line(svg, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });

@@ -10,6 +10,9 @@ export const colours = {
   special: '#8a1c00', text: '#111111', ground: '#ffffff',
 };
 
+// The dashes of a run kept for comparison, in every plot.
+export const kept_dashes = '9 4';
+
 // The plots' type, named in each SVG so that an exported one looks the same outside the page.
 export const plot_font = 'DejaVu Sans, Verdana, Arial, sans-serif';
 
@@ -34,10 +37,10 @@ export function clamp(pixel) {
 // The legend: for each entry a stroke of its colour and dashes (with the class of the part it
 // names), then its name; an entry that would pass `right` starts a new line, legend_line_height
 // lower.
-export const legend_line_height = 22;
+const legend_line_height = 22;
 
 // Where each entry's stroke starts: [{ x, line }], line 0 the first.
-export function legend_places(entries, left, right = Infinity) {
+function legend_places(entries, left, right = Infinity) {
   const places = [];
   let x = left;
   let line = 0;
@@ -51,6 +54,12 @@ export function legend_places(entries, left, right = Infinity) {
     x += width + 16;
   }
   return places;
+}
+
+// The height a legend adds to its figure beyond the first line: a line for each wrap.
+export function legend_added_height(entries, left, right) {
+  const places = legend_places(entries, left, right);
+  return places[places.length - 1].line * legend_line_height;
 }
 
 export function legend_entries(entries, left, y, right = Infinity) {
