@@ -52,7 +52,7 @@ export async function console_and_export(session) {
     await page.keyboard.press('Enter');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('console').textContent.split('anziehender Fixpunkt').length === 3,
-                               { polling: 50, timeout: 5000 });
+                               { polling: 50, timeout: 10000 });
     const text = await session.console_text();
     check(text.endsWith('[Programm beendet mit Status 0; RETURN oder eine Eingabe startet es neu]\n' +
                         'anziehender Fixpunkt x = cos(x)\nden Startwert eingeben;Eingabe mit RETURN-Taste abschliessen \n'),

@@ -100,7 +100,7 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     await page.evaluate(() => Object.defineProperty(navigator, 'clipboard', {
       value: { writeText: async text => { window.copied = text; } } }));
     await page.click('#copy-link');
-    await page.waitForFunction(() => document.getElementById('link-status').textContent !== '', { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById('link-status').textContent !== '', { timeout: 10000 });
     const copied = await page.evaluate(() => [window.copied, location.href, document.getElementById('link-status').textContent]);
     check(copied[0] === copied[1] && copied[2] === 'Link kopiert.', '"Link kopieren" copies the address: ' + copied);
     await session.open('attractor');

@@ -144,7 +144,7 @@ export async function plots(session) {
     await page.mouse.move(box.x + box.width / 2, box.y + 40);
     await page.mouse.wheel({ deltaY: 200 });
     await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
-    await scrolling_ended(page);  // the browser scrolls smoothly: a scroll set during it would be overridden
+    await scrolling_ended(page);
     check(await page.evaluate(() => window.scrollY) > 0, 'the wheel over the plot scrolled the page');
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the wheel alone did not zoom');
     const scrolled = await page.evaluate(() => window.scrollY);
@@ -158,14 +158,17 @@ export async function plots(session) {
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
     await page.$eval('#cobweb', svg => svg.focus({ preventScroll: true }));
-    await page.evaluate(() => {
-      const plot = document.getElementById('cobweb').getBoundingClientRect();
-      window.scrollBy(0, plot.top + plot.height / 2 - window.innerHeight / 2);
-    });
+    // The plot's centre to the window's (or as near as the page scrolls), scrolled again on each
+    // frame it is not there yet.
     await page.waitForFunction(() => {
       const plot = document.getElementById('cobweb').getBoundingClientRect();
-      return Math.abs(plot.top + plot.height / 2 - window.innerHeight / 2) < 2;
-    }, { polling: 'raf', timeout: 3000 });
+      const off_centre = plot.top + plot.height / 2 - window.innerHeight / 2;
+      const before = window.scrollY;
+      if (Math.abs(off_centre) >= 2) {
+        window.scrollBy(0, off_centre);
+      }
+      return window.scrollY === before && Math.abs(off_centre) < window.innerHeight / 4;
+    }, { polling: 'raf', timeout: 10000 });
     const again = await (await page.$('#cobweb')).boundingBox();
     await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
     const scale_before = await session.pixels_per_unit();

@@ -15,15 +15,17 @@ export const waiting_for_input = /(abschliessen \n+|druecken \. \. \.)$/;
 export const sleep = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
 
 // `dark`: the browser as a system in dark mode starts it (Firefox's own setting; Chromium's
-// pages are switched by the DevTools protocol instead).
+// pages are switched by the DevTools protocol instead). Both scroll without animation: a wheel
+// scrolls the page at once, so a test's own scroll is never overridden by one still running.
 export async function launch(browser_name, { dark = false } = {}) {
   return puppeteer.launch(
     browser_name === 'firefox'
       ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-          extraPrefsFirefox: dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {} }
+          extraPrefsFirefox: { 'general.smoothScroll': false,
+                               ...(dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}) } }
       : { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
           args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync'] });
+                 '--disable-component-update', '--disable-sync', '--disable-smooth-scrolling'] });
 }
 
 export function make_session(page, page_path) {
