@@ -3,7 +3,7 @@
 // point, overflow marked inside the plot, the two-cycle up close, the drawing step by step, and
 // zoom that never traps the page's scrolling.
 
-import { contrast_with_white } from './session.mjs';
+import { contrast_with_white, sleep } from './session.mjs';
 
 const superscript_power = /^(1|10|10⁻?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/;
 
@@ -13,6 +13,21 @@ function rects(page, selector) {
     const { left, right, top, bottom } = node.getBoundingClientRect();
     return { left, right, top, bottom };
   }));
+}
+
+// Chromium joins wheel events less than 500 ms apart into one scroll sequence, and its first
+// event decides for the rest: the test's wheel gestures wait this long apart, as a person's would.
+const between_wheel_gestures = 600;
+
+// Waits up to a few seconds of frames for `changed` (an async function) to hold; its last answer.
+async function after_change(session, changed) {
+  for (let frame = 0; frame < 100; ++frame) {
+    if (await changed()) {
+      return true;
+    }
+    await session.after_frames();
+  }
+  return changed();
 }
 
 // Waits until the page's scroll position has stayed the same for a few frames.
@@ -150,11 +165,12 @@ export async function plots(session) {
     const scrolled = await page.evaluate(() => window.scrollY);
     const now = await (await page.$('#cobweb')).boundingBox();
     await page.mouse.move(now.x + now.width / 2, now.y + now.height / 2);
+    await sleep(between_wheel_gestures);
     await page.keyboard.down('Control');
     await page.mouse.wheel({ deltaY: -100 });
     await page.keyboard.up('Control');
-    await session.after_frames();
-    check(JSON.stringify(await session.tick_values('x')) !== x_ticks, 'Ctrl and the wheel zoom');
+    check(await after_change(session, async () => JSON.stringify(await session.tick_values('x')) !== x_ticks),
+          'Ctrl and the wheel zoom');
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
     await page.$eval('#cobweb', svg => svg.focus({ preventScroll: true }));
@@ -172,11 +188,13 @@ export async function plots(session) {
     const again = await (await page.$('#cobweb')).boundingBox();
     await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
     const scale_before = await session.pixels_per_unit();
+    await sleep(between_wheel_gestures);
     await page.mouse.wheel({ deltaY: -100 });
-    await session.after_frames();
-    const scale_after = await session.pixels_per_unit();
+    let scale_after = scale_before;
+    await after_change(session, async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before);
     check(scale_after > 1.2 * scale_before, 'the wheel zooms the focused plot: ' + scale_before + ' to ' + scale_after +
-          ' pixels per unit');
+          ' pixels per unit, with the focus on ' + await page.evaluate(() => document.activeElement.id) +
+          ', the page scrolled to ' + await page.evaluate(() => window.scrollY));
     await page.click('#reset-view');
     await session.after_frames();
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the reset button gives the run\'s view again');
