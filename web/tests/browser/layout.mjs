@@ -89,8 +89,8 @@ export async function layout(session, screenshots) {
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
       }
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-      await session.after_frames();
-      const scale_after = await session.pixels_per_unit();
+      let scale_after = scale_before;
+      await session.frames_until(async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before);
       check(scale_after > 1.2 * scale_before, 'two fingers spread zoom in: ' + scale_before + ' to ' + scale_after +
             ' pixels per unit');
       check(await page.evaluate(() => window.scrollY) === scrolled, 'two fingers did not scroll the page');

@@ -19,17 +19,6 @@ function rects(page, selector) {
 // event decides for the rest: the test's wheel gestures wait this long apart, as a person's would.
 const between_wheel_gestures = 600;
 
-// Waits up to a few seconds of frames for `changed` (an async function) to hold; its last answer.
-async function after_change(session, changed) {
-  for (let frame = 0; frame < 100; ++frame) {
-    if (await changed()) {
-      return true;
-    }
-    await session.after_frames();
-  }
-  return changed();
-}
-
 // Waits until the page's scroll position has stayed the same for a few frames.
 function scrolling_ended(page) {
   return page.evaluate(() => new Promise(resolve => {
@@ -169,7 +158,7 @@ export async function plots(session) {
     await page.keyboard.down('Control');
     await page.mouse.wheel({ deltaY: -100 });
     await page.keyboard.up('Control');
-    check(await after_change(session, async () => JSON.stringify(await session.tick_values('x')) !== x_ticks),
+    check(await session.frames_until(async () => JSON.stringify(await session.tick_values('x')) !== x_ticks),
           'Ctrl and the wheel zoom');
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
@@ -191,7 +180,7 @@ export async function plots(session) {
     await sleep(between_wheel_gestures);
     await page.mouse.wheel({ deltaY: -100 });
     let scale_after = scale_before;
-    await after_change(session, async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before);
+    await session.frames_until(async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before);
     check(scale_after > 1.2 * scale_before, 'the wheel zooms the focused plot: ' + scale_before + ' to ' + scale_after +
           ' pixels per unit, with the focus on ' + await page.evaluate(() => document.activeElement.id) +
           ', the page scrolled to ' + await page.evaluate(() => window.scrollY));

@@ -91,6 +91,18 @@ export function make_session(page, page_path) {
     // Two frames later: what a click or key asked to be drawn has been drawn.
     after_frames: () => page.evaluate(() => new Promise(resolve =>
       requestAnimationFrame(() => requestAnimationFrame(resolve)))),
+    // Waits up to a hundred frame pairs for `changed` (an async function) to hold, for input
+    // whose effect may show only after the call that sent it has returned (wheel, touch); its
+    // last answer.
+    async frames_until(changed) {
+      for (let frame = 0; frame < 100; ++frame) {
+        if (await changed()) {
+          return true;
+        }
+        await session.after_frames();
+      }
+      return changed();
+    },
     // Runs the lines and draws the whole run at once; the console's text up to the end marker.
     async screen_of(program, lines) {
       await session.open(program);
