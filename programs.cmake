@@ -2,22 +2,28 @@
 # the installation and the packages (with their descriptions and LIESMICH files), the manual
 # pages, the pictures, the tests' table of programs and the page's programs. A program's own
 # files lie in the folder of its name:
-#   CMakeLists.txt   its step (a library) and the executable <name> from main.cpp;
+#   CMakeLists.txt   its step (the library STEP) and the executable <name> from main.cpp;
+#   <STEP>.h         declares the step, float STEP(float);
 #   main.cpp         runs the dialogue with PROGRAM_TITLE (from this entry) and its step;
 #   <name>.1.in      its German manual page (@dialogue_sections@ is the part all share);
 #   page_entry.js    what the web page knows of its step: the curve, the fixed point, the words.
 #
 # program(<name>
-#     TITLE <the first line it prints, ASCII>
+#     TITLE <the first line it prints, ASCII, ending in its equation "x = ...">
+#     STEP <the step function's name, which is also its library's>
 #     SAMPLE <start value> <count> FIGURES <the result lines of that run>
 #     PICTURE <start value> <count> <curve in gnuplot's terms> <low> <high>
 #     DESCRIPTION <lines of the Debian package's description, at most 76 characters each>
 #     LIESMICH <lines of the German LIESMICH files, at most 58 characters each>)
-# SAMPLE is the run every test, package check and LIESMICH shows; PICTURE is the README's cobweb
-# diagram, whose heading is TITLE with the start value and the count.
+# SAMPLE is the run every test, package check, manual page and LIESMICH shows; a new program's
+# FIGURES may stay empty until it is built and prints them (the configuration says how).
+# PICTURE is the README's cobweb diagram, whose heading is TITLE with the start value and the
+# count and whose legend is the title's equation. No word may hold a ; (CMake would split it
+# there); the configuration refuses one.
 
 program(attractor
     TITLE "anziehender Fixpunkt x = cos(x)"
+    STEP cosine_step
     SAMPLE 1 5 FIGURES 0.540302 0.857553 0.654290 0.793480 0.701369
     PICTURE 1 12 "cos(x)" 0 1.1
     DESCRIPTION
@@ -25,11 +31,14 @@ program(attractor
         "end in a cycle of two floats)."
     LIESMICH
         "iteriert x = cos(x). Die Werte naehern sich dem Fixpunkt"
-        "0.739085; vom Startwert 1 aus pendeln sie zuletzt"
-        "zwischen zwei benachbarten Floats.")
+        "0.739085. Ein Float dort, 0.7390851378, bleibt beim"
+        "Schritt unveraendert, seine beiden Nachbarn tauscht er:"
+        "vom Startwert 1 aus pendeln die Werte zuletzt zwischen"
+        "diesen beiden.")
 
 program(repeller
     TITLE "abstossender Fixpunkt x = 11 x - 2"
+    STEP linear_step
     SAMPLE 0.2 10 FIGURES 0.200000 0.200000 0.200004 0.200044 0.200480 0.205280 0.258076
                           0.838839 7.227233 77.499565
     PICTURE 0.2 9 "11*x - 2" 0 1

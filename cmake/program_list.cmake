@@ -1,63 +1,98 @@
 # Reads the list of programs (programs.cmake at the project's root) into variables of the scope
 # that includes this file, in a build or in a `cmake -P` script alike:
 #   PROGRAMS                      the names, in the list's order;
-#   PROGRAM_<name>_TITLE          the first line the program prints;
+#   PROGRAM_<name>_TITLE          the first line it prints;
+#   PROGRAM_<name>_EQUATION       the right side of the title's equation (after "x = ");
+#   PROGRAM_<name>_STEP           its step function, from the header <step>.h of its library <step>;
 #   PROGRAM_<name>_SAMPLE         its sample run's answers: start value;count;
-#   PROGRAM_<name>_FIGURES        the result lines of the sample run;
+#   PROGRAM_<name>_FIGURES        the result lines of the sample run (empty while not yet known);
 #   PROGRAM_<name>_PICTURE        start value;count;curve;low;high of its cobweb picture;
 #   PROGRAM_<name>_DESCRIPTION    lines of the package description;
 #   PROGRAM_<name>_LIESMICH       lines of the LIESMICH files.
-# A missing or malformed field stops the configuration with the program's name.
+# A missing or malformed field stops the configuration with the program's name. So does a `;` in
+# any word: CMake would split the word there into two list items, and a sentence would lose it.
 
-macro(program name)
-    cmake_parse_arguments(program_entry "" "TITLE" "SAMPLE;FIGURES;PICTURE;DESCRIPTION;LIESMICH" ${ARGN})
+# Also read by `cmake -P` scripts, which start with no policies set.
+cmake_policy(VERSION 3.25)
+
+function(program name)
+    math(EXPR last_argument "${ARGC} - 1")
+    foreach(index RANGE 1 ${last_argument})
+        if("${ARGV${index}}" MATCHES ";")
+            message(FATAL_ERROR "programs.cmake: ${name}: \"${ARGV${index}}\" holds a ;, which CMake takes "
+                "as a list separator: write the sentence without it")
+        endif()
+    endforeach()
+    cmake_parse_arguments(entry "" "TITLE;STEP" "SAMPLE;FIGURES;PICTURE;DESCRIPTION;LIESMICH" ${ARGN})
     if(NOT "${name}" MATCHES "^[a-z][a-z0-9_]*$")
         message(FATAL_ERROR "programs.cmake: \"${name}\" is no program name (lower case, digits, _)")
     endif()
-    foreach(field TITLE SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
-        if(NOT DEFINED program_entry_${field})
+    # FIGURES may stand without values while they are not yet known (see below).
+    if("FIGURES" IN_LIST entry_KEYWORDS_MISSING_VALUES)
+        set(entry_FIGURES "")
+    endif()
+    foreach(field TITLE STEP SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
+        if(NOT DEFINED entry_${field})
             message(FATAL_ERROR "programs.cmake: ${name} has no ${field}")
         endif()
     endforeach()
-    if(program_entry_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "programs.cmake: ${name}: unknown words ${program_entry_UNPARSED_ARGUMENTS}")
+    if(entry_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "programs.cmake: ${name}: unknown words ${entry_UNPARSED_ARGUMENTS}")
     endif()
-    if(NOT program_entry_TITLE MATCHES "^[] !#-[^-~]+$")
+    if(NOT entry_TITLE MATCHES "^[] !#-[^-~]+$")
         message(FATAL_ERROR "programs.cmake: ${name}: the TITLE is printable ASCII without \" and \\")
     endif()
-    list(LENGTH program_entry_SAMPLE program_entry_length)
-    if(NOT program_entry_length EQUAL 2)
+    if(NOT entry_TITLE MATCHES "x = (.+)$")
+        message(FATAL_ERROR "programs.cmake: ${name}: the TITLE names the equation, as in \"... x = cos(x)\"")
+    endif()
+    set(entry_EQUATION "${CMAKE_MATCH_1}")
+    if(NOT entry_STEP MATCHES "^[a-z][a-z0-9_]*$")
+        message(FATAL_ERROR "programs.cmake: ${name}: STEP is the name of the step function and its library")
+    endif()
+    list(LENGTH entry_SAMPLE length)
+    if(NOT length EQUAL 2)
         message(FATAL_ERROR "programs.cmake: ${name}: SAMPLE is a start value and a count")
     endif()
-    list(LENGTH program_entry_PICTURE program_entry_length)
-    if(NOT program_entry_length EQUAL 5)
+    list(LENGTH entry_PICTURE length)
+    if(NOT length EQUAL 5)
         message(FATAL_ERROR "programs.cmake: ${name}: PICTURE is start value, count, curve, low, high")
     endif()
-    list(GET program_entry_SAMPLE 1 program_entry_count)
-    list(LENGTH program_entry_FIGURES program_entry_length)
-    if(NOT program_entry_length EQUAL program_entry_count)
-        message(FATAL_ERROR "programs.cmake: ${name}: ${program_entry_count} steps need as many FIGURES")
+    # A new program's sample lines are what it prints: built without them, it shows them.
+    list(GET entry_SAMPLE 0 start)
+    list(GET entry_SAMPLE 1 count)
+    set(how_to_see "build the programs (cmake --workflow --preset programs) and see them with "
+        "printf '${start}\\n${count}\\n' | ./build-programs/${name}/${name}")
+    list(LENGTH entry_FIGURES length)
+    if(length EQUAL 0)
+        message(WARNING "programs.cmake: ${name} has no FIGURES yet (its tests fail until it has): "
+            ${how_to_see})
+    elseif(NOT length EQUAL count)
+        message(FATAL_ERROR "programs.cmake: ${name}: ${count} steps need as many FIGURES: " ${how_to_see})
     endif()
-    foreach(program_entry_line IN LISTS program_entry_DESCRIPTION)
-        string(LENGTH "${program_entry_line}" program_entry_length)
-        if(program_entry_length GREATER 76)
-            message(FATAL_ERROR "programs.cmake: ${name}: a DESCRIPTION line longer than 76: ${program_entry_line}")
+    foreach(line IN LISTS entry_DESCRIPTION)
+        string(LENGTH "${line}" length)
+        if(length GREATER 76)
+            message(FATAL_ERROR "programs.cmake: ${name}: a DESCRIPTION line longer than 76: ${line}")
         endif()
     endforeach()
-    foreach(program_entry_line IN LISTS program_entry_LIESMICH)
-        string(LENGTH "${program_entry_line}" program_entry_length)
-        if(program_entry_length GREATER 58)
-            message(FATAL_ERROR "programs.cmake: ${name}: a LIESMICH line longer than 58: ${program_entry_line}")
+    foreach(line IN LISTS entry_LIESMICH)
+        string(LENGTH "${line}" length)
+        if(length GREATER 58)
+            message(FATAL_ERROR "programs.cmake: ${name}: a LIESMICH line longer than 58: ${line}")
         endif()
     endforeach()
-    list(APPEND PROGRAMS ${name})
-    foreach(field TITLE SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
-        set(PROGRAM_${name}_${field} "${program_entry_${field}}")
+    set(PROGRAMS ${PROGRAMS} ${name} PARENT_SCOPE)
+    foreach(field TITLE EQUATION STEP SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
+        set(PROGRAM_${name}_${field} "${entry_${field}}" PARENT_SCOPE)
     endforeach()
-endmacro()
+endfunction()
 
 set(PROGRAMS "")
-include(${CMAKE_CURRENT_LIST_DIR}/../programs.cmake)  # a change to it configures again
+# The project's list; a test hands this file other lists (PROGRAM_LIST_FILE) to see them refused.
+if(NOT DEFINED PROGRAM_LIST_FILE)
+    set(PROGRAM_LIST_FILE ${CMAKE_CURRENT_LIST_DIR}/../programs.cmake)
+endif()
+include(${PROGRAM_LIST_FILE})  # a change to it configures again
 
 # program_listing(<out> <suffix>): the German listing of the programs for a LIESMICH file, each
 # name (with `suffix`, such as .exe) in a column of its own, its lines beside it.

@@ -1,7 +1,7 @@
 # The cobweb diagram of a fixed-point iteration x <- f(x), drawn from a program's own output.
 # Given with -e: output_file; path_file, the path's corners (x y per line); values_file, one
-# quoted line per iterate, the start value first; curve, f as gnuplot writes it; low and high,
-# the range of both axes; heading, the title above the diagram.
+# quoted line per iterate, the start value first; curve, f as gnuplot writes it; legend, f as
+# the reader writes it; low and high, the range of both axes; heading, the title above the diagram.
 set terminal svg size 800,520 font "sans,14" background "white" noenhanced
 set output output_file
 eval "f(x) = " . curve
@@ -19,7 +19,7 @@ set ylabel "y"
 set title heading
 set key bottom right box opaque
 set samples 500
-plot f(x) title "y = " . curve lw 2 lc "#1f4e99", \
+plot f(x) title legend lw 2 lc "#1f4e99", \
      x title "y = x" lw 1.5 dt 2 lc "gray40", \
      path_file using 1:2 with lines title "Weg der Iterierten" lw 1.5 lc "#c0392b"
 

@@ -1,4 +1,4 @@
-# cmake -D PROGRAM=... -D START=... -D COUNT=... -D CURVE=... -D LOW=... -D HIGH=...
+# cmake -D PROGRAM=... -D START=... -D COUNT=... -D CURVE=... -D LEGEND=... -D LOW=... -D HIGH=...
 #       -D HEADING=... -D GNUPLOT=... -D WORK_DIR=... -D OUTPUT=... -P draw_cobweb.cmake
 # Runs the program with START and COUNT and draws the cobweb diagram of its result lines with
 # cobweb.gp into the SVG file OUTPUT.
@@ -24,7 +24,7 @@ file(WRITE ${WORK_DIR}/path.txt "${path}")
 
 execute_process(COMMAND ${GNUPLOT}
     -e "output_file='${OUTPUT}'; path_file='${WORK_DIR}/path.txt'"
-    -e "values_file='${WORK_DIR}/values.txt'; curve='${CURVE}'"
+    -e "values_file='${WORK_DIR}/values.txt'; curve='${CURVE}'; legend='${LEGEND}'"
     -e "low=${LOW}; high=${HIGH}; heading='${HEADING}'"
     ${CMAKE_CURRENT_LIST_DIR}/cobweb.gp
     RESULT_VARIABLE status)
