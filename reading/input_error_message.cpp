@@ -3,6 +3,7 @@
 #include <array>
 
 #include "error_reason.h"
+#include "lookalike_characters.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ std::string escaped(std::string_view text)
     return shown;
 }
 
-// Characters of UTF-8 text that come with numbers copied from documents and web pages, where
-// they look like a blank or a minus sign. Escaped they are bytes no student can read.
-struct lookalike {
-    std::string_view bytes;
-    std::string_view named;
-};
-constexpr std::array<lookalike, 3> lookalikes{{
-    {"\xEF\xBB\xBF",
-     " Darin steht eine Byte-Order-Mark (U+FEFF), ein unsichtbares Zeichen am"
-     " Anfang mancher Textdateien."},
-    {"\xC2\xA0",
-     " Darin steht ein geschuetztes Leerzeichen (U+00A0); bitte ein normales"
-     " Leerzeichen tippen."},
-    {"\xE2\x88\x92", " Darin steht ein typografisches Minus (U+2212) (bitte - tippen)."},
-}};
-
 }  // namespace
 
 std::string input_error_message(input_item item, read_status status, std::string_view found)
@@ -61,11 +46,7 @@ std::string input_error_message(input_item item, read_status status, std::string
         message += ", gefunden wurde \"";
         message += escaped(found);
         message += "\".";
-        for (const lookalike& character : lookalikes) {
-            if (found.find(character.bytes) != std::string_view::npos) {
-                message += character.named;
-            }
-        }
+        message += lookalike_characters_in_words(found);
     }
     // A decimal comma stops the start value short (0,5 reads as 0) and leaves the comma for the
     // count; either way the comma is what stands where a number was expected (only where no

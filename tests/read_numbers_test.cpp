@@ -229,32 +229,61 @@ TEST(rest_of_item, stops_at_white_space_and_marks_a_longer_item)
     std::fclose(stream);
 }
 
-// Pasted from a document or a web page, a number may carry characters that look like a blank or a
-// minus sign; the message names them instead of showing only their bytes.
+// Pasted from a document, a PDF or a web page, or typed on another keyboard layout, a number may
+// carry characters that look like a blank, a minus sign, a digit or a decimal point; the message
+// names each in words, once, in the order they stand, instead of showing only their bytes.
 TEST(input_error_message, names_lookalike_characters_in_words)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"\xEF\xBB\xBF"
-         "1.5",
-         "\"\\xEF\\xBB\\xBF1.5\". Darin steht eine Byte-Order-Mark (U+FEFF)"},
-        {"1\xC2\xA0"
-         "000",
-         "Darin steht ein geschuetztes Leerzeichen (U+00A0)"},
-        {"\xE2\x88\x92"
-         "3",
-         "Darin steht ein typografisches Minus (U+2212) (bitte - tippen)."},
+    struct row {
+        const char* why;
+        const char* found;
+        const char* named;  // everything the message says after the found text's closing quote
     };
-    for (const auto& [found, named] : cases) {
+    const row rows[] = {
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1.5",
+         " Darin steht eine Byte-Order-Mark (U+FEFF), ein unsichtbares Zeichen am Anfang mancher "
+         "Textdateien."},
+        {"a no-break space",
+         "1\xC2\xA0"
+         "000",
+         " Darin steht ein geschuetztes Leerzeichen (U+00A0); bitte ein normales Leerzeichen "
+         "tippen."},
+        {"a typographic minus",
+         "\xE2\x88\x92"
+         "3",
+         " Darin steht ein typografisches Minus (U+2212) (bitte - tippen)."},
+        {"an en dash",
+         "\xE2\x80\x93"
+         "3",
+         " Darin steht ein Halbgeviertstrich (U+2013) (bitte - tippen)."},
+        {"a full-width minus and two digits, each once",
+         "\xEF\xBC\x8D\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x91",
+         " Darin steht ein Bindestrich voller Breite (U+FF0D) (bitte - tippen). Darin steht eine "
+         "Ziffer voller Breite 1 (U+FF11) (bitte die Ziffer 1 tippen). Darin steht eine Ziffer "
+         "voller Breite 2 (U+FF12) (bitte die Ziffer 2 tippen)."},
+        {"Arabic-Indic digits and their decimal separator", "\xD9\xA0\xD9\xAB\xD9\xA5",
+         " Darin steht eine arabisch-indische Ziffer 0 (U+0660) (bitte die Ziffer 0 tippen). Darin "
+         "steht ein arabisches Dezimaltrennzeichen (U+066B) (bitte . tippen). Darin steht eine "
+         "arabisch-indische Ziffer 5 (U+0665) (bitte die Ziffer 5 tippen)."},
+        {"superscripts, whose digits are not in one run", "1e\xC2\xB9\xE2\x81\xB4",
+         " Darin steht eine hochgestellte Ziffer 1 (U+00B9) (bitte die Ziffer 1 tippen). Darin "
+         "steht eine hochgestellte Ziffer 4 (U+2074) (bitte die Ziffer 4 tippen)."},
+        {"a PDF's bold 7, four bytes", "\xF0\x9D\x9F\x95",
+         " Darin steht eine mathematische Ziffer 7 (U+1D7D5) (bitte die Ziffer 7 tippen)."},
+        {"bytes that are no UTF-8 are only shown",
+         "\xE2\x80"
+         "3\xFF\xC0\xAF",
+         ""},
+    };
+    for (const row& given : rows) {
         const std::string message =
-            input_error_message(input_item::start_value, read_status::no_number, found);
-        EXPECT_NE(message.find(named), std::string::npos) << message;
+            input_error_message(input_item::start_value, read_status::no_number, given.found);
+        const std::size_t quote = message.find("\".");
+        ASSERT_NE(quote, std::string::npos) << given.why;
+        EXPECT_EQ(message.substr(quote + 2), std::string(given.named) + "\n") << given.why;
     }
-    EXPECT_EQ(input_error_message(input_item::count, read_status::no_number,
-                                  "\xE2\x80\x93"
-                                  "3")
-                  .find("Darin"),
-              std::string::npos)
-        << "an en dash is only shown";
 }
 
 TEST(input_error_message, names_the_item_and_what_was_found)

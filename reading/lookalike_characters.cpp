@@ -1,0 +1,166 @@
+#include "lookalike_characters.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// What a look-alike stands for, and so what to type instead.
+enum class looks_like { blank, minus, digit, decimal_point, hidden };
+
+// A run of code points of one kind. For digits, `first_digit` is the digit of `first`, and the
+// run counts upwards from it (the mathematical digits repeat 0 to 9 in five styles).
+struct lookalike_run {
+    char32_t first;
+    char32_t last;
+    looks_like kind;
+    std::string_view name;
+    int first_digit;
+};
+
+constexpr std::array<lookalike_run, 33> lookalike_runs{{
+    {0x00A0, 0x00A0, looks_like::blank, "ein geschuetztes Leerzeichen", 0},
+    {0x00AD, 0x00AD, looks_like::minus, "ein bedingter Trennstrich", 0},
+    {0x00B2, 0x00B3, looks_like::digit, "eine hochgestellte Ziffer", 2},
+    {0x00B9, 0x00B9, looks_like::digit, "eine hochgestellte Ziffer", 1},
+    {0x02D7, 0x02D7, looks_like::minus, "ein Modifikator-Minus", 0},
+    {0x0660, 0x0669, looks_like::digit, "eine arabisch-indische Ziffer", 0},
+    {0x066B, 0x066B, looks_like::decimal_point, "ein arabisches Dezimaltrennzeichen", 0},
+    {0x06F0, 0x06F9, looks_like::digit, "eine persische Ziffer", 0},
+    {0x0966, 0x096F, looks_like::digit, "eine Devanagari-Ziffer", 0},
+    {0x09E6, 0x09EF, looks_like::digit, "eine bengalische Ziffer", 0},
+    {0x2007, 0x2007, looks_like::blank, "ein Ziffernleerzeichen", 0},
+    {0x2009, 0x2009, looks_like::blank, "ein schmales Leerzeichen", 0},
+    {0x2010, 0x2010, looks_like::minus, "ein Bindestrich", 0},
+    {0x2011, 0x2011, looks_like::minus, "ein geschuetzter Bindestrich", 0},
+    {0x2012, 0x2012, looks_like::minus, "ein Ziffernstrich", 0},
+    {0x2013, 0x2013, looks_like::minus, "ein Halbgeviertstrich", 0},
+    {0x2014, 0x2014, looks_like::minus, "ein Geviertstrich", 0},
+    {0x2015, 0x2015, looks_like::minus, "ein waagrechter Strich", 0},
+    {0x202F, 0x202F, looks_like::blank, "ein schmales geschuetztes Leerzeichen", 0},
+    {0x2070, 0x2070, looks_like::digit, "eine hochgestellte Ziffer", 0},
+    {0x2074, 0x2079, looks_like::digit, "eine hochgestellte Ziffer", 4},
+    {0x207B, 0x207B, looks_like::minus, "ein hochgestelltes Minus", 0},
+    {0x2080, 0x2089, looks_like::digit, "eine tiefgestellte Ziffer", 0},
+    {0x208B, 0x208B, looks_like::minus, "ein tiefgestelltes Minus", 0},
+    {0x2212, 0x2212, looks_like::minus, "ein typografisches Minus", 0},
+    {0x2796, 0x2796, looks_like::minus, "ein fettes Minuszeichen", 0},
+    {0xFE63, 0xFE63, looks_like::minus, "ein kleiner Bindestrich", 0},
+    {0xFEFF, 0xFEFF, looks_like::hidden, "eine Byte-Order-Mark", 0},
+    {0xFF0D, 0xFF0D, looks_like::minus, "ein Bindestrich voller Breite", 0},
+    {0xFF0E, 0xFF0E, looks_like::decimal_point, "ein Punkt voller Breite", 0},
+    {0xFF10, 0xFF19, looks_like::digit, "eine Ziffer voller Breite", 0},
+    {0x1D7CE, 0x1D7FF, looks_like::digit, "eine mathematische Ziffer", 0},
+    {0x1FBF0, 0x1FBF9, looks_like::digit, "eine Segmentanzeige-Ziffer", 0},
+}};
+
+// The code points of well-formed UTF-8 sequences in `text`; other bytes are passed over.
+std::vector<char32_t> code_points(std::string_view text)
+{
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        char32_t point = lead;
+        char32_t lowest = 0;  // the least code point of that length: shorter forms are ill-formed
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07U;
+            lowest = 0x10000;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0FU;
+            lowest = 0x800;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1FU;
+            lowest = 0x80;
+        } else if (lead >= 0x80) {
+            ++at;  // a continuation byte or an invalid lead: no character
+            continue;
+        }
+        bool well_formed = at + length <= text.size();
+        for (std::size_t next = 1; well_formed && next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            well_formed = (byte & 0xC0U) == 0x80U;
+            point = (point << 6U) | (byte & 0x3FU);
+        }
+        if (well_formed && point >= lowest && point <= 0x10FFFF &&
+            !(point >= 0xD800 && point <= 0xDFFF)) {
+            points.push_back(point);
+            at += length;
+        } else {
+            ++at;
+        }
+    }
+    return points;
+}
+
+std::string code_point_text(char32_t point)
+{
+    static constexpr std::array<char, 16> hex_digits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                     '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    std::string digits;
+    for (; point != 0 || digits.size() < 4; point >>= 4U) {
+        digits.insert(digits.begin(), hex_digits.at(point & 15U));
+    }
+    return "U+" + digits;
+}
+
+std::string sentence(const lookalike_run& run, char32_t point)
+{
+    std::string text = " Darin steht ";
+    text += run.name;
+    const char digit =
+        static_cast<char>('0' + (run.first_digit + static_cast<int>(point - run.first)) % 10);
+    if (run.kind == looks_like::digit) {
+        text += ' ';
+        text += digit;
+    }
+    text += " (" + code_point_text(point) + ")";
+    switch (run.kind) {
+        case looks_like::blank:
+            text += "; bitte ein normales Leerzeichen tippen.";
+            break;
+        case looks_like::minus:
+            text += " (bitte - tippen).";
+            break;
+        case looks_like::digit:
+            text += " (bitte die Ziffer ";
+            text += digit;
+            text += " tippen).";
+            break;
+        case looks_like::decimal_point:
+            text += " (bitte . tippen).";
+            break;
+        case looks_like::hidden:
+            text += ", ein unsichtbares Zeichen am Anfang mancher Textdateien.";
+            break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string lookalike_characters_in_words(std::string_view text)
+{
+    std::string sentences;
+    std::vector<char32_t> named;
+    for (const char32_t point : code_points(text)) {
+        bool seen = false;
+        for (const char32_t earlier : named) {
+            seen = seen || earlier == point;
+        }
+        if (seen) {
+            continue;
+        }
+        for (const lookalike_run& run : lookalike_runs) {
+            if (point >= run.first && point <= run.last) {
+                sentences += sentence(run, point);
+                named.push_back(point);
+            }
+        }
+    }
+    return sentences;
+}
