@@ -60,8 +60,11 @@ export const texts = {
     ' Gemessen: der Abstand wird je Schritt mit etwa ' + factor + ' malgenommen (Mittel der Schritte ' +
     first + ' bis ' + last + ').',
 
-  // Theory beside the measurement.
-  theory: slope_text => ' Die Theorie sagt den Faktor |f′(x*)| = ' + slope_text + ' voraus.',
+  // Theory beside the measurement. Where f′(x*) = 0 there is no factor to predict: the distance
+  // shrinks faster than by any fixed factor, and the measured mean is a passing value.
+  theory: (slope, slope_text) => slope === 0
+    ? ' Die Theorie sagt f′(x*) = 0 voraus: die Konvergenz ist schneller als linear, der Faktor je Schritt fällt gegen 0.'
+    : ' Die Theorie sagt den Faktor |f′(x*)| = ' + slope_text + ' voraus.',
   predicted_overflow: (distance, quotient, step) =>
     ' Vorhergesagt aus dem Startabstand ' + distance + ' zu 0.2, der je Schritt elfmal so groß wird: Überlauf in Schritt ' +
     step + ' (log(3.4·10³⁸ / ' + distance + ') / log 11 = ' + quotient + ')',

@@ -115,7 +115,7 @@ function theory(run, program, exact_decimal) {
   if (run.orbit.start_bits === null) {
     return '';
   }
-  let sentences = texts.theory(program.slope_text);
+  let sentences = texts.theory(program.slope, program.slope_text);
   const start = value_of_step(run.orbit, 0);
   const prediction = program.slope > 1 ? predicted_overflow_step(start, program.fixed_point, program.slope) : null;
   if (prediction !== null) {
