@@ -11,7 +11,7 @@
 // with at most 8 significant bits and its two neighbours (where the sums, products and quotients
 // of a step land on or next to a point halfway between two floats, and a double rounding shows),
 // and the special values: zeros, subnormals, the ends of the normal range, infinities, NaNs.
-// About 1.3 million patterns, in a fixed order.
+// 1,245,204 patterns, in a fixed order.
 std::vector<std::uint32_t> sampled_float_patterns();
 
 // FNV-1a (64 bits) over the results' bit patterns, in the order of `patterns`. A NaN counts by

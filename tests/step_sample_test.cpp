@@ -1,6 +1,6 @@
 // Every program's step, and a step written the natural way, give the same bits in every build:
 // native, cross-built (aarch64, armhf, i686, Windows) and WebAssembly. Each build digests the
-// results on about 1.3 million sampled floats and compares with the digest the x86-64 build
+// results on 1,245,204 sampled floats and compares with the digest the x86-64 build
 // keeps in tests/step_sample_digests.txt.
 
 #include "step_sample.h"
