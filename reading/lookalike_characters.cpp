@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -55,46 +54,49 @@ constexpr std::array<lookalike_run, 33> lookalike_runs{{
     {0x1FBF0, 0x1FBF9, looks_like::digit, "eine Segmentanzeige-Ziffer", 0},
 }};
 
-// The code points of well-formed UTF-8 sequences in `text`; other bytes are passed over.
-std::vector<char32_t> code_points(std::string_view text)
+// The code point of the UTF-8 sequence at the start of `text` and its length in bytes; a byte
+// that begins no well-formed sequence gives no code point (none) and a length of 1.
+struct decoded {
+    char32_t point;
+    std::size_t length;
+};
+constexpr char32_t none = 0xFFFFFFFF;
+
+decoded next_code_point(std::string_view text)
 {
-    std::vector<char32_t> points;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 1;
-        char32_t point = lead;
-        char32_t lowest = 0;  // the least code point of that length: shorter forms are ill-formed
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07U;
-            lowest = 0x10000;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0FU;
-            lowest = 0x800;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1FU;
-            lowest = 0x80;
-        } else if (lead >= 0x80) {
-            ++at;  // a continuation byte or an invalid lead: no character
-            continue;
-        }
-        bool well_formed = at + length <= text.size();
-        for (std::size_t next = 1; well_formed && next < length; ++next) {
-            const auto byte = static_cast<unsigned char>(text[at + next]);
-            well_formed = (byte & 0xC0U) == 0x80U;
-            point = (point << 6U) | (byte & 0x3FU);
-        }
-        if (well_formed && point >= lowest && point <= 0x10FFFF &&
-            !(point >= 0xD800 && point <= 0xDFFF)) {
-            points.push_back(point);
-            at += length;
-        } else {
-            ++at;
-        }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    char32_t point = lead;
+    char32_t lowest = 0;  // the least code point of that length: shorter forms are ill-formed
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07U;
+        lowest = 0x10000;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0FU;
+        lowest = 0x800;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1FU;
+        lowest = 0x80;
+    } else if (lead >= 0x80) {
+        return {none, 1};  // a continuation byte or an invalid lead
     }
-    return points;
+    if (text.size() < length) {
+        return {none, 1};
+    }
+    for (std::size_t next = 1; next < length; ++next) {
+        const auto byte = static_cast<unsigned char>(text[next]);
+        if ((byte & 0xC0U) != 0x80U) {
+            return {none, 1};
+        }
+        point = (point << 6U) | (byte & 0x3FU);
+    }
+    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return {none, 1};
+    }
+    return {point, length};
 }
 
 std::string code_point_text(char32_t point)
@@ -146,19 +148,22 @@ std::string sentence(const lookalike_run& run, char32_t point)
 std::string lookalike_characters_in_words(std::string_view text)
 {
     std::string sentences;
-    std::vector<char32_t> named;
-    for (const char32_t point : code_points(text)) {
+    // The characters named so far; past 256 distinct ones (far more than the few dozen
+    // characters an unusable item is shown with) no more are named.
+    std::array<char32_t, 256> named{};
+    std::size_t named_count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const decoded character = next_code_point(text.substr(at));
+        at += character.length;
         bool seen = false;
-        for (const char32_t earlier : named) {
-            seen = seen || earlier == point;
-        }
-        if (seen) {
-            continue;
+        for (std::size_t index = 0; index < named_count; ++index) {
+            seen = seen || named.at(index) == character.point;
         }
         for (const lookalike_run& run : lookalike_runs) {
-            if (point >= run.first && point <= run.last) {
-                sentences += sentence(run, point);
-                named.push_back(point);
+            if (!seen && named_count < named.size() && character.point >= run.first &&
+                character.point <= run.last) {
+                sentences += sentence(run, character.point);
+                named.at(named_count++) = character.point;
             }
         }
     }
