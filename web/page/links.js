@@ -2,7 +2,7 @@
 // the one shown), a link opened or an example clicked types its values into the dialogue, and
 // a neighbouring float is run as its link would run it.
 
-import { compared_run, end_comparison, keep_run, page_fragment, page_link } from './model/comparison.js';
+import { compared_run, kept_after_keeping, page_fragment } from './model/comparison.js';
 import { shortest_decimal } from './model/floats.js';
 import { dialogue_inputs, longest_link, runs_of_fragment } from './model/link.js';
 import { first_program, programs } from './model/programs.js';
@@ -14,6 +14,11 @@ import { queue_note } from './terminal/terminal.js';
 import { texts } from './texts.js';
 import { neighbour_of_start } from './values/neighbours.js';
 
+// The whole link to what the page shows, as another browser opens it.
+export function page_link() {
+  return location.href.split('#')[0] + '#' + page_fragment(page, Object.keys(programs));
+}
+
 const $ = id => document.getElementById(id);
 
 // The address and the link shown change with what is typed, a run kept or a comparison ended,
@@ -21,13 +26,13 @@ const $ = id => document.getElementById(id);
 let shown_state = null;
 export function show_link() {
   const run = page.run;
-  const kept = compared_run();
+  const kept = compared_run(page);
   const state = run.number + '/' + run.typed.length + '/' + (kept?.number ?? '') + '/' + (page.kept?.number ?? '');
   if (state === shown_state) {
     return;
   }
   shown_state = state;
-  const fragment = page_fragment();
+  const fragment = page_fragment(page, Object.keys(programs));
   if (location.hash !== '#' + fragment) {
     history.replaceState(null, '', '#' + fragment);
   }
@@ -43,7 +48,7 @@ export function show_link() {
 // programs cannot be compared: the second alone is opened.
 export function open_link(fragment) {
   stop_replay();
-  end_comparison();
+  page.kept = null;
   const { runs, cut } = runs_of_fragment(fragment, Object.keys(programs));
   const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
   start_run(used[0]?.program ?? first_program);
@@ -58,7 +63,7 @@ export function open_link(fragment) {
     steps.push(...run.inputs.map(value => ({ line: value })));
   });
   replay(steps, take_typed_line, () => {
-    keep_run();
+    page.kept = kept_after_keeping(page);
     request_plots();
   });
 }

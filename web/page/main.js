@@ -2,15 +2,15 @@
 // joins the parts: the buttons and keys, the frame's work, what a new run clears, the links that
 // replay runs, and the presentation mode.
 
-import { compared_run, end_comparison, keep_run, new_run_started, page_link } from './model/comparison.js';
+import { compared_run, kept_after_keeping, kept_after_new_run } from './model/comparison.js';
 import { download, standalone_svg, values_csv } from './values/export.js';
-import { copy_link, open_link, run_from_neighbour, show_link } from './links.js';
+import { copy_link, open_link, page_link, run_from_neighbour, show_link } from './links.js';
 import { set_up_presentation } from './presentation.js';
 import { clear_start_value, show_start_value } from './values/neighbours.js';
 import { stop_replay } from './terminal/replay.js';
 import { set_frame_work, schedule_frame } from './frame.js';
 import { clear_typed, focus_typed, listen_for_lines } from './terminal/input.js';
-import { value_of_step } from './model/orbit.js';
+import { values_around_step } from './plots/path_points.js';
 import { advance, listed_note, play_button_label } from './plots/playback.js';
 import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description,
          set_text } from './plots/plots.js';
@@ -73,7 +73,7 @@ function frame_work(now) {
 }
 
 on_runs(run => {
-  new_run_started(run);
+  page.kept = kept_after_new_run(page, run);
   for (const button of document.querySelectorAll('button[data-program]')) {
     button.setAttribute('aria-pressed', String(button.dataset.program === run.name));
   }
@@ -124,12 +124,7 @@ const buttons = {
   // attractor's two-cycle this shows the two floats apart.
   'zoom-step': () => {
     const run = page.run;
-    const step = run.selected ?? run.drawn;
-    const values = [];
-    for (let n = Math.max(0, step - 2); n <= Math.min(run.drawn, step + 2); ++n) {
-      values.push(value_of_step(run.orbit, n));
-    }
-    const view = view_around(values.filter(value => value !== undefined));
+    const view = view_around(values_around_step(run.orbit, run.selected ?? run.drawn, run.drawn));
     if (view !== null) {
       set_view(view);
     }
@@ -150,9 +145,9 @@ const buttons = {
   'copy-link': copy_link,
   'keep': () => {
     if (page.kept === null) {
-      keep_run();
+      page.kept = kept_after_keeping(page);
     } else {
-      end_comparison();
+      page.kept = null;
     }
     clear_values();
     set_view(null);
@@ -175,7 +170,7 @@ function save_plot(id, file_name) {
   const svg = $(id);
   const serialized = new XMLSerializer().serializeToString(svg);
   const size = { width: svg.viewBox.baseVal.width, height: svg.viewBox.baseVal.height };
-  const kept = compared_run();
+  const kept = compared_run(page);
   const description = run_description(page.run) + (kept === null ? '' : '; ' + texts.compared_with(run_description(kept)));
   download(file_name(page.run.name), 'image/svg+xml',
            standalone_svg(serialized, texts.plot_description(description, page_link()), size));

@@ -11,6 +11,7 @@ import { clamp, colours, element, kept_dashes, legend_added_height, legend_entri
   from './svg.js';
 import { texts } from '../texts.js';
 import { pixel_of } from './view.js';
+import { chosen_step_marks, path_corners } from './path_points.js';
 
 export const cobweb_size = { width: 520, height: 560 };
 const legend_left = 16;  // the legend's three entries need nearly the figure's whole width
@@ -76,9 +77,7 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
   if (special !== null && special.step > 0 && last_finite !== null) {
     mark_special(plot, value_of_step(orbit, last_finite), special, box, to, '', colours.special);
   }
-  if (selected !== null && selected <= drawn) {
-    mark_chosen(plot, orbit, selected, point, to);
-  }
+  mark_chosen(plot, chosen_step_marks(orbit, selected, drawn), point, to);
   svg.appendChild(plot);
   svg.appendChild(legend_entries(legend_of(program, names), legend_left, 544, legend_right));
   return box;
@@ -124,20 +123,8 @@ function curve(program, view, to) {
 // run ({ part, colour, dashes, start_class }); returns the last step drawn, or null when even the start value
 // is not finite.
 function draw_path(plot, orbit, drawn, point, look) {
-  const points = [];
-  let last_finite = null;
-  for (let n = 0; n <= drawn; ++n) {
-    const x = value_of_step(orbit, n);
-    if (x === undefined || !Number.isFinite(x)) {
-      break;
-    }
-    points.push(point(x, x));
-    const next = n < drawn ? value_of_step(orbit, n + 1) : undefined;
-    if (Number.isFinite(next)) {
-      points.push(point(x, next));
-    }
-    last_finite = n;
-  }
+  const { corners, last_finite } = path_corners(orbit, drawn);
+  const points = corners.map(([x, y]) => point(x, y));
   plot.appendChild(element('polyline', { class: look.part, points: points.join(' '), fill: 'none',
                                          stroke: look.colour, 'stroke-width': 1.6, 'stroke-dasharray': look.dashes,
                                          'data-steps': last_finite ?? 0 }));
@@ -163,18 +150,17 @@ function mark_special(plot, last_value, special, box, to, prefix, colour) {
                                      'font-size': 13, fill: colour, stroke: 'none' }, special.words));
 }
 
-// The chosen step: the segment that led to it and its point.
-function mark_chosen(plot, orbit, selected, point, to) {
-  const x = value_of_step(orbit, selected);
-  if (!Number.isFinite(x)) {
+// The chosen step (chosen_step_marks): the segment that led to it and its point.
+function mark_chosen(plot, marks, point, to) {
+  if (marks === null) {
     return;
   }
-  const before = selected > 0 ? value_of_step(orbit, selected - 1) : undefined;
-  if (Number.isFinite(before)) {
+  if (marks.segment !== null) {
     plot.appendChild(element('polyline', { class: 'chosen-step', fill: 'none', stroke: colours.chosen,
                                            'stroke-width': 3.5,
-                                           points: [point(before, before), point(before, x), point(x, x)].join(' ') }));
+                                           points: marks.segment.map(([x, y]) => point(x, y)).join(' ') }));
   }
+  const x = marks.point;
   plot.appendChild(element('circle', { class: 'chosen-point', cx: to.x(x), cy: clamp(to.y(x)), r: 6,
                                        fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
 }

@@ -3,6 +3,7 @@
 // the spacing of the floats) sets the distance. A run kept for comparison is drawn dashed beside
 // it, and where both end in a cycle, the step each enters it is marked.
 
+import { chosen_distance } from './path_points.js';
 import { draw_axis, linear_ticks, power_ticks } from './axes.js';
 import { distance_of_step } from '../model/orbit.js';
 import { colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
@@ -69,9 +70,9 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
     mark_cycle(svg, cycle_begin, to_x, 'path', colours.path, '2 3');
   }
   draw_line(svg, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });
-  const chosen = selected === null ? undefined : distances[selected];
-  if (chosen !== undefined && Number.isFinite(chosen) && chosen > 0) {
-    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(selected), cy: to_y(chosen),
+  const chosen = chosen_distance(distances, selected);
+  if (chosen !== null) {
+    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(chosen.step), cy: to_y(chosen.distance),
                                         r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
   }
   svg.appendChild(legend_entries(entries, box.left, 326, legend_right));

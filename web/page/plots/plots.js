@@ -38,7 +38,7 @@ export function draw_plots_if_asked() {
 // The view that follows the run: the points drawn so far, or up to the chosen step.
 export function following_view() {
   const run = page.run;
-  const kept = compared_run();
+  const kept = compared_run(page);
   const last = Math.max(run.drawn, run.selected ?? 0);
   const values = [];
   for (let n = 0; n <= last; ++n) {
@@ -81,7 +81,7 @@ function draw_plots() {
   const program = programs[run.name];
   const exact_decimal = bits => exact_texts(run, bits).decimal;
   const special = first_special_step(run.orbit, run.drawn, exact_decimal);
-  const kept_run = compared_run();
+  const kept_run = compared_run(page);
   let kept = null;
   let names = null;
   let comparison = null;

@@ -4,6 +4,7 @@
 
 import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
+import { after_choosing } from '../model/steps_shown.js';
 import { shortest_decimal } from '../model/floats.js';
 import { compare_runs } from '../plots/measures.js';
 import { request_plots } from '../plots/plots.js';
@@ -42,7 +43,7 @@ export function list_values() {
   if (run.module === null || run.orbit.start_bits === null) {
     return false;
   }
-  const kept = compared_run();
+  const kept = compared_run(page);
   const runs = run.number + '/' + (kept?.number ?? '');
   if (listed_for !== runs) {
     listed_for = runs;
@@ -93,11 +94,12 @@ function unmark() {
 // Chooses a step: its row and its console line are marked, both plots show it.
 export function select_step(step, move_focus) {
   const run = page.run;
-  if (step < 0 || step > steps_known(run.orbit)) {
+  const shown = after_choosing(run, step, steps_known(run.orbit));
+  if (shown === null) {
     return;
   }
   unmark();
-  run.selected = step;
+  Object.assign(run, shown);
   const row = values_body.querySelector('tr[data-step="' + step + '"]');
   if (row !== null) {
     row.classList.add('chosen');
@@ -110,9 +112,6 @@ export function select_step(step, move_focus) {
     }
   }
   run.console_spans[step - 1]?.classList.add('chosen');
-  if (run.drawn < step) {
-    run.drawn = step;
-  }
   request_plots();
 }
 
