@@ -119,7 +119,7 @@ function theory(run, program, exact_decimal) {
   const start = value_of_step(run.orbit, 0);
   const prediction = program.slope > 1 ? predicted_overflow_step(start, program.fixed_point, program.slope) : null;
   if (prediction !== null) {
-    sentences += texts.predicted_overflow(format_distance(Math.abs(start - program.fixed_point)),
+    sentences += texts.predicted_overflow(program, format_distance(Math.abs(start - program.fixed_point)),
                                           prediction.quotient.toFixed(2), prediction.step);
     const known = steps_known(run.orbit);
     const happened = first_special_step(run.orbit, known, exact_decimal);
