@@ -129,8 +129,11 @@ unpack_zip web $'LICENSE.txt\nLIESMICH.txt\nindex.html'
 web=$work/$name-$version-web
 # The browser test mostly waits for the page: it runs while the source tarball builds, and its
 # result is taken at the end.
-node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" \
-    --attractor "$root/build/attractor/attractor" --repeller "$root/build/repeller/repeller" \
+native_programs=()
+for program in "${programs[@]}"; do
+    native_programs+=(--program "$program=$root/build/$program/$program")
+done
+node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" "${native_programs[@]}" \
     >"$work/web_zip_test.log" 2>&1 &
 web_zip_test=$!
 

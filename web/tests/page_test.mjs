@@ -4,8 +4,10 @@
 // two runs, the floats next door, theory, projector, dark, print). No request may leave the
 // page, no error may happen in it.
 //
-// node page_test.mjs --browser chromium|firefox --page index.html --attractor <native program>
-//                    --repeller <native program> [--only terminal|plots|console|layout|lecture]
+// node page_test.mjs --browser chromium|firefox --page index.html --program <name>=<native program>
+//                    [--program ...] [--only terminal|plots|console|layout|lecture]
+// Each --program names a program of the list (programs.cmake) and its native executable, against
+// which the page's console is compared.
 //                    [--screenshot desktop.png] [--phone-screenshot phone.png]
 //                    [--print-screenshot print.png] [--comparison-screenshot comparison.png]
 //                    [--number-line-screenshot line.png] [--projector-screenshot projector.png]
@@ -19,8 +21,15 @@ import { layout } from './browser/layout.mjs';
 import { lecture } from './browser/lecture.mjs';
 
 const options = {};
+const natives = {};  // the native program of each name
 for (let index = 2; index + 1 < process.argv.length; index += 2) {
-  options[process.argv[index].replace(/^--/, '')] = process.argv[index + 1];
+  const [name, value] = [process.argv[index].replace(/^--/, ''), process.argv[index + 1]];
+  if (name === 'program') {
+    const equals = value.indexOf('=');
+    natives[value.slice(0, equals)] = value.slice(equals + 1);
+  } else {
+    options[name] = value;
+  }
 }
 
 const browser = await launch(options.browser);
@@ -37,7 +46,7 @@ const session = make_session(page, options.page);
 session.devtools = options.browser !== 'firefox';
 const only = options.only === undefined ? null : new RegExp(options.only);
 const parts = [
-  ['terminal', () => terminal_table(session, { attractor: options.attractor, repeller: options.repeller })],
+  ['terminal', () => terminal_table(session, natives)],
   ['plots', () => plots(session)],
   ['console', () => console_and_export(session)],
   ['layout', () => layout(session, { phone: options['phone-screenshot'], print: options['print-screenshot'] })],
