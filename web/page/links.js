@@ -13,13 +13,12 @@ import { replay, stop_replay } from './terminal/replay.js';
 import { queue_note } from './terminal/terminal.js';
 import { texts } from './texts.js';
 import { neighbour_of_start } from './values/neighbours.js';
+import { $ } from './dom.js';
 
 // The whole link to what the page shows, as another browser opens it.
 export function page_link() {
   return location.href.split('#')[0] + '#' + page_fragment(page, Object.keys(programs));
 }
-
-const $ = id => document.getElementById(id);
 
 // The address and the link shown change with what is typed, a run kept or a comparison ended,
 // and are written only then (a replaced address is no new entry of the history).

@@ -22,8 +22,7 @@ import { texts } from './texts.js';
 import { clear_values, forget_selection, list_values, listen_to_table, select_step } from './values/values.js';
 import { view_around, zoom_step } from './plots/view.js';
 import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
-
-const $ = id => document.getElementById(id);
+import { $ } from './dom.js';
 
 function set_playing(playing) {
   const run = page.run;

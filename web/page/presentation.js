@@ -4,8 +4,7 @@
 // which it presses).
 
 import { request_plots } from './plots/plots.js';
-
-const $ = id => document.getElementById(id);
+import { $ } from './dom.js';
 
 export function presenting() {
   return document.body.classList.contains('presenting');

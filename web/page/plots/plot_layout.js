@@ -5,6 +5,9 @@
 // About the width of a character of the tick labels (14 px sans-serif digits, as wide as 9 px
 // in Firefox's font), and the gaps: d3-axis ends a label 9 px from its axis (tick and padding).
 export const label_character_width = 9;
+// About the width of a character of a legend entry or a note in the plot (13 to 14 px
+// sans-serif text), for placing them before they are drawn.
+export const text_character_width = 7.6;
 const tick_length = 9;
 const name_height = 18;
 const gap = 6;
@@ -19,7 +22,7 @@ export function cobweb_box(widest_y_label) {
 // The x position and anchor of a note of `characters` characters about the pixel `x`, within
 // [left, right]: it starts at the point, or ends there where the plot's right edge is too near.
 export function note_position(x, characters, left, right) {
-  const width = characters * 7.5;
+  const width = characters * text_character_width;
   const inset = 6;
   if (x + width <= right - inset) {
     return { x: Math.max(x, left + inset), anchor: 'start' };

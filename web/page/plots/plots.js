@@ -17,8 +17,8 @@ import { texts } from '../texts.js';
 import { automatic_view } from './view.js';
 import { current_view, set_plot_box } from './zoom.js';
 import { shortest_decimal } from '../model/floats.js';
+import { $ } from '../dom.js';
 
-const $ = id => document.getElementById(id);
 let stale = false;
 
 // Asks for both plots to be drawn at the next frame.

@@ -3,6 +3,8 @@
 // kept-path, ...): page.css gives the parts other colours in the dark; an exported file keeps
 // these.
 
+import { text_character_width } from './plot_layout.js';
+
 const svg_namespace = 'http://www.w3.org/2000/svg';
 
 export const colours = {
@@ -45,7 +47,7 @@ function legend_places(entries, left, right = Infinity) {
   let x = left;
   let line = 0;
   for (const { name } of entries) {
-    const width = 32 + name.length * 7.6;
+    const width = 32 + name.length * text_character_width;
     if (x > left && x + width > right) {
       x = left;
       ++line;

@@ -33,10 +33,6 @@ export function stop_replay() {
   }
 }
 
-export function replaying() {
-  return plan !== null;
-}
-
 // The program waits for a line with nothing typed ahead, or has ended (a line starts it anew).
 function ready_for_line() {
   const run = page.run;

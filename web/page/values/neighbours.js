@@ -8,8 +8,8 @@ import { compare_decimals, exact_decimal_value } from '../model/number_line.js';
 import { draw_number_line } from '../plots/number_line.js';
 import { exact_texts, page } from '../model/state.js';
 import { texts } from '../texts.js';
+import { $ } from '../dom.js';
 
-const $ = id => document.getElementById(id);
 let shown_for = null;  // the run whose start value is shown
 
 // Shows the run's start value once it is known; returns whether it is shown.
