@@ -6,7 +6,8 @@
 import { draw_cobweb } from './cobweb.js';
 import { draw_distance } from './distance.js';
 import { schedule_frame } from '../frame.js';
-import { compare_runs, first_special_step, measured_factor, outcome, predicted_overflow_step } from './measures.js';
+import { compare_runs, measured_factor, predicted_overflow_step } from '../model/measures.js';
+import { first_special_step, outcome } from './measures.js';
 import { compared_run } from '../model/comparison.js';
 import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';

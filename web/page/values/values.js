@@ -6,7 +6,7 @@ import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
 import { after_choosing } from '../model/steps_shown.js';
 import { shortest_decimal } from '../model/floats.js';
-import { compare_runs } from '../plots/measures.js';
+import { compare_runs } from '../model/measures.js';
 import { request_plots } from '../plots/plots.js';
 import { exact_texts, page } from '../model/state.js';
 import { comparison_row_cells, row_cells } from './rows.js';

@@ -3,8 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { compare_runs, first_special_step, measured_factor, outcome, predicted_overflow_step }
-  from '../../page/plots/measures.js';
+import { compare_runs, measured_factor, predicted_overflow_step } from '../../page/model/measures.js';
+import { first_special_step, outcome } from '../../page/plots/measures.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import attractor from '../../../attractor/page_entry.js';
 import repeller from '../../../repeller/page_entry.js';
