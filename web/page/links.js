@@ -7,13 +7,13 @@ import { shortest_decimal } from './model/floats.js';
 import { dialogue_inputs, longest_link, runs_of_fragment } from './model/link.js';
 import { first_program, programs } from './model/programs.js';
 import { page } from './model/state.js';
-import { request_plots, run_description, set_text } from './plots/plots.js';
+import { request_plots, run_description } from './plots/plots.js';
 import { start_run, take_typed_line } from './run.js';
 import { replay, stop_replay } from './terminal/replay.js';
 import { queue_note } from './terminal/terminal.js';
 import { texts } from './texts.js';
 import { neighbour_of_start } from './values/neighbours.js';
-import { $ } from './dom.js';
+import { $, set_text } from './dom.js';
 
 // The whole link to what the page shows, as another browser opens it.
 export function page_link() {

@@ -12,8 +12,8 @@ import { set_frame_work, schedule_frame } from './frame.js';
 import { clear_typed, focus_typed, listen_for_lines } from './terminal/input.js';
 import { values_around_step } from './plots/path_points.js';
 import { advance, listed_note, play_button_label } from './plots/playback.js';
-import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description,
-         set_text } from './plots/plots.js';
+import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description }
+  from './plots/plots.js';
 import { programs } from './model/programs.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
 import { exact_texts, page } from './model/state.js';
@@ -22,7 +22,7 @@ import { texts } from './texts.js';
 import { clear_values, forget_selection, list_values, listen_to_table, select_step } from './values/values.js';
 import { view_around, zoom_step } from './plots/view.js';
 import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
-import { $ } from './dom.js';
+import { $, set_text } from './dom.js';
 
 function set_playing(playing) {
   const run = page.run;

@@ -18,7 +18,7 @@ import { texts } from '../texts.js';
 import { automatic_view } from './view.js';
 import { current_view, set_plot_box } from './zoom.js';
 import { shortest_decimal } from '../model/floats.js';
-import { $ } from '../dom.js';
+import { $, set_text } from '../dom.js';
 
 let stale = false;
 
@@ -49,13 +49,6 @@ export function following_view() {
     }
   }
   return automatic_view(values.filter(value => value !== undefined));
-}
-
-// Sets a text only when it changes: a live region reads out every change.
-export function set_text(target, text) {
-  if (target.textContent !== text) {
-    target.textContent = text;
-  }
 }
 
 // The run in words: its program, its start value (the float read, as its shortest decimal) and
