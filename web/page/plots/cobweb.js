@@ -6,7 +6,7 @@
 
 import { draw_axis, fitting_ticks, linear_ticks, widest_label } from './axes.js';
 import { value_of_step } from '../model/orbit.js';
-import { cobweb_box, label_character_width, note_position } from './plot_layout.js';
+import { cobweb_box, cobweb_legend_top, label_character_width, note_position } from './plot_layout.js';
 import { clamp, colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../texts.js';
@@ -79,7 +79,7 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
   }
   mark_chosen(plot, chosen_step_marks(orbit, selected, drawn), point, to);
   svg.appendChild(plot);
-  svg.appendChild(legend_entries(legend_of(program, names), legend_left, 544, legend_right));
+  svg.appendChild(legend_entries(legend_of(program, names), legend_left, cobweb_legend_top, legend_right));
   return box;
 }
 

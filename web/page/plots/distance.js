@@ -12,6 +12,7 @@ import { texts } from '../texts.js';
 
 export const distance_size = { width: 520, height: 340 };
 const box = { left: 78, top: 16, width: 426, height: 250 };
+const legend_top = 326;  // below the step axis's name
 
 // The decades the axis spans: from the smallest to the largest positive finite distance, at
 // least two of them; -9 to 0 when there is none.
@@ -75,7 +76,7 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
     svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(chosen.step), cy: to_y(chosen.distance),
                                         r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
   }
-  svg.appendChild(legend_entries(entries, box.left, 326, legend_right));
+  svg.appendChild(legend_entries(entries, box.left, legend_top, legend_right));
 }
 
 // The line through a run's distances, and a dot at each (a segment of no length with round ends).

@@ -12,11 +12,17 @@ const tick_length = 9;
 const name_height = 18;
 const gap = 6;
 
-// The cobweb's square in a 520 × 560 figure: its left edge leaves the labels' and the name's room.
+// The cobweb's square in a 520 × 560 figure: its right edge 16 units inside the figure's, its
+// left edge at least 84 units in, further where the labels' and the name's room needs it; its
+// legend below it, from 544 down.
+const square_right = 504;
+const least_square_left = 84;
+export const cobweb_legend_top = 544;
+
 export function cobweb_box(widest_y_label) {
   const label_room = tick_length + widest_y_label * label_character_width;
-  const left = Math.max(84, gap + name_height + gap + label_room);
-  return { left: left, top: 16, size: 504 - left, name_x: left - label_room - gap - name_height / 2 };
+  const left = Math.max(least_square_left, gap + name_height + gap + label_room);
+  return { left: left, top: 16, size: square_right - left, name_x: left - label_room - gap - name_height / 2 };
 }
 
 // The x position and anchor of a note of `characters` characters about the pixel `x`, within
