@@ -63,21 +63,24 @@ export function predicted_overflow_step(start, fixed_point, factor) {
   return { quotient: quotient, step: Math.max(1, Math.floor(quotient) + 1) };
 }
 
+// The first step at which two runs print different lines; null while none does.
+export function first_difference(orbit, kept) {
+  const steps = Math.min(steps_known(orbit), steps_known(kept));
+  for (let n = 1; n <= steps; ++n) {
+    if (orbit.printed[n - 1] !== kept.printed[n - 1]) {
+      return n;
+    }
+  }
+  return null;
+}
+
 // Two runs side by side: the first step whose printed lines differ (null while none does), and
 // from which step on each ends in its cycle (null for a run that ends in none).
 export function compare_runs(orbit, kept) {
-  const steps = Math.min(steps_known(orbit), steps_known(kept));
-  let first_difference = null;
-  for (let n = 1; n <= steps; ++n) {
-    if (orbit.printed[n - 1] !== kept.printed[n - 1]) {
-      first_difference = n;
-      break;
-    }
-  }
   const cycle = cycle_at_end(orbit);
   const kept_cycle = cycle_at_end(kept);
   const same_cycle = cycle !== null && kept_cycle !== null && cycle.period === kept_cycle.period &&
       [0, 1].slice(0, cycle.period).some(shift =>
         bits_of_step(orbit, steps_known(orbit) - shift) === bits_of_step(kept, steps_known(kept)));
-  return { first_difference: first_difference, cycle: cycle, kept_cycle: kept_cycle, same_cycle: same_cycle };
+  return { first_difference: first_difference(orbit, kept), cycle: cycle, kept_cycle: kept_cycle, same_cycle: same_cycle };
 }

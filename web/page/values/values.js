@@ -6,7 +6,7 @@ import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
 import { after_choosing } from '../model/steps_shown.js';
 import { shortest_decimal } from '../model/floats.js';
-import { compare_runs } from '../model/measures.js';
+import { first_difference } from '../model/measures.js';
 import { request_plots } from '../plots/plots.js';
 import { exact_texts, page } from '../model/state.js';
 import { comparison_row_cells, row_cells } from './rows.js';
@@ -51,19 +51,19 @@ export function list_values() {
     run.listed = 0;
     set_columns(run, kept);
   }
-  const first_difference = kept === null ? null : compare_runs(run.orbit, kept.orbit).first_difference;
+  const differs_from = kept === null ? null : first_difference(run.orbit, kept.orbit);
   const known = steps_known(run.orbit);
   const fragment = document.createDocumentFragment();
   for (let added = 0; run.listed <= known && added < rows_per_frame; ++added) {
     const exact = bits => exact_texts(run, bits);
     const cells = kept === null ? row_cells(run.orbit, run.listed, exact)
-      : comparison_row_cells(run.orbit, kept.orbit, run.listed, exact, bits => exact_texts(kept, bits), first_difference);
+      : comparison_row_cells(run.orbit, kept.orbit, run.listed, exact, bits => exact_texts(kept, bits), differs_from);
     if (cells === null) {
       break;
     }
     const row = document.createElement('tr');
     row.dataset.step = String(run.listed);
-    if (run.listed === first_difference) {
+    if (run.listed === differs_from) {
       row.classList.add('first-difference');
     }
     row.tabIndex = -1;
