@@ -99,48 +99,42 @@ decoded next_code_point(std::string_view text)
     return {point, length};
 }
 
-std::string code_point_text(char32_t point)
-{
-    static constexpr std::array<char, 16> hex_digits{'0', '1', '2', '3', '4', '5', '6', '7',
-                                                     '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    std::string digits;
-    for (; point != 0 || digits.size() < 4; point >>= 4U) {
-        digits.insert(digits.begin(), hex_digits.at(point & 15U));
-    }
-    return "U+" + digits;
-}
+// What to type instead, for each kind of look-alike, in the order of looks_like; a digit's advice
+// names the digit between its two parts.
+constexpr std::array<std::string_view, 5> advice{
+    "; bitte ein normales Leerzeichen tippen.", " (bitte - tippen).", " (bitte die Ziffer ",
+    " (bitte . tippen).", ", ein unsichtbares Zeichen am Anfang mancher Textdateien."};
 
-std::string sentence(const lookalike_run& run, char32_t point)
+// Appends the sentence for `point`, of the run `run`, to `sentences`. Built from pieces in one
+// loop, so that the appending is compiled once, not for each piece.
+void append_sentence(std::string& sentences, const lookalike_run& run, char32_t point)
 {
-    std::string text = " Darin steht ";
-    text += run.name;
+    const bool is_digit = run.kind == looks_like::digit;
     const char digit =
         static_cast<char>('0' + (run.first_digit + static_cast<int>(point - run.first)) % 10);
-    if (run.kind == looks_like::digit) {
-        text += ' ';
-        text += digit;
+    const std::string_view digit_text(&digit, is_digit ? 1 : 0);
+    // "U+" and four to six hexadecimal digits, written from the right.
+    std::array<char, 8> code{};
+    std::size_t first = code.size();
+    for (char32_t rest = point; rest != 0 || code.size() - first < 4; rest >>= 4U) {
+        code.at(--first) = "0123456789ABCDEF"[rest & 15U];
     }
-    text += " (" + code_point_text(point) + ")";
-    switch (run.kind) {
-        case looks_like::blank:
-            text += "; bitte ein normales Leerzeichen tippen.";
-            break;
-        case looks_like::minus:
-            text += " (bitte - tippen).";
-            break;
-        case looks_like::digit:
-            text += " (bitte die Ziffer ";
-            text += digit;
-            text += " tippen).";
-            break;
-        case looks_like::decimal_point:
-            text += " (bitte . tippen).";
-            break;
-        case looks_like::hidden:
-            text += ", ein unsichtbares Zeichen am Anfang mancher Textdateien.";
-            break;
+    code.at(--first) = '+';
+    code.at(--first) = 'U';
+    const std::array<std::string_view, 10> pieces{
+        " Darin steht ",
+        run.name,
+        is_digit ? " " : "",
+        digit_text,
+        " (",
+        std::string_view(code.data() + first, code.size() - first),
+        ")",
+        advice.at(static_cast<std::size_t>(run.kind)),
+        digit_text,
+        is_digit ? " tippen)." : ""};
+    for (const std::string_view piece : pieces) {
+        sentences += piece;
     }
-    return text;
 }
 
 }  // namespace
@@ -162,7 +156,7 @@ std::string lookalike_characters_in_words(std::string_view text)
         for (const lookalike_run& run : lookalike_runs) {
             if (!seen && named_count < named.size() && character.point >= run.first &&
                 character.point <= run.last) {
-                sentences += sentence(run, character.point);
+                append_sentence(sentences, run, character.point);
                 named.at(named_count++) = character.point;
             }
         }
