@@ -180,7 +180,15 @@ export async function plots(session) {
     await sleep(between_wheel_gestures);
     await page.mouse.wheel({ deltaY: -100 });
     let scale_after = scale_before;
-    await session.frames_until(async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before);
+    const zoomed = async () => (scale_after = await session.pixels_per_unit()) > 1.2 * scale_before;
+    // On a machine busy with cross builds, Chromium has let one synthetic wheel event pass with
+    // neither a zoom nor a scroll (the page stood still for a hundred frames): the gesture is
+    // made once more, as a person would, before the check.
+    if (!(await session.frames_until(zoomed))) {
+      await sleep(between_wheel_gestures);
+      await page.mouse.wheel({ deltaY: -100 });
+      await session.frames_until(zoomed);
+    }
     check(scale_after > 1.2 * scale_before, 'the wheel zooms the focused plot: ' + scale_before + ' to ' + scale_after +
           ' pixels per unit, with the focus on ' + await page.evaluate(() => document.activeElement.id) +
           ', the page scrolled to ' + await page.evaluate(() => window.scrollY));
