@@ -2,12 +2,13 @@
 // the one shown), a link opened or an example clicked types its values into the dialogue, and
 // a neighbouring float is run as its link would run it.
 
-import { compared_run, kept_after_keeping, page_fragment } from './model/comparison.js';
+import { compared_run, page_fragment } from './model/comparison.js';
 import { shortest_decimal } from './model/floats.js';
 import { dialogue_inputs, longest_link, runs_of_fragment } from './model/link.js';
 import { first_program, programs } from './model/programs.js';
-import { page } from './model/state.js';
-import { request_plots, run_description } from './plots/plots.js';
+import { link_opened, run_kept } from './model/page_state.js';
+import { change_page, page_state } from './model/state.js';
+import { run_description } from './run_description.js';
 import { start_run, take_typed_line } from './run.js';
 import { replay, stop_replay } from './terminal/replay.js';
 import { queue_note } from './terminal/terminal.js';
@@ -17,29 +18,28 @@ import { $, set_text } from './dom.js';
 
 // The whole link to what the page shows, as another browser opens it.
 export function page_link() {
-  return location.href.split('#')[0] + '#' + page_fragment(page, Object.keys(programs));
+  return location.href.split('#')[0] + '#' + page_fragment(page_state(), Object.keys(programs));
 }
 
 // The address and the link shown change with what is typed, a run kept or a comparison ended,
 // and are written only then (a replaced address is no new entry of the history).
-let shown_state = null;
-export function show_link() {
-  const run = page.run;
-  const kept = compared_run(page);
-  const state = run.number + '/' + run.typed.length + '/' + (kept?.number ?? '') + '/' + (page.kept?.number ?? '');
-  if (state === shown_state) {
+let shown_for = null;  // the runs and lines the link shown names
+export function show_link(state) {
+  const { run, typed, kept: kept_run } = state;
+  const kept = compared_run(state);
+  if (shown_for !== null && shown_for.run === run && shown_for.typed === typed && shown_for.kept === kept_run) {
     return;
   }
-  shown_state = state;
-  const fragment = page_fragment(page, Object.keys(programs));
+  shown_for = { run, typed, kept: kept_run };
+  const fragment = page_fragment(state, Object.keys(programs));
   if (location.hash !== '#' + fragment) {
     history.replaceState(null, '', '#' + fragment);
   }
   $('run-link').href = '#' + fragment;
   set_text($('run-link'), page_link());
-  set_text($('keep'), page.kept === null ? texts.keep_run : texts.end_comparison);
-  $('keep').setAttribute('aria-pressed', String(page.kept !== null));
-  set_text($('link-status'), page.kept !== null && kept === null ? texts.kept_alone(run_description(page.kept)) : '');
+  set_text($('keep'), kept_run === null ? texts.keep_run : texts.end_comparison);
+  $('keep').setAttribute('aria-pressed', String(kept_run !== null));
+  set_text($('link-status'), kept_run !== null && kept === null ? texts.kept_alone(run_description(kept_run)) : '');
 }
 
 // Opens the runs an address names: the first run's values typed, and for two runs the first
@@ -47,7 +47,7 @@ export function show_link() {
 // programs cannot be compared: the second alone is opened.
 export function open_link(fragment) {
   stop_replay();
-  page.kept = null;
+  change_page(link_opened);
   const { runs, cut } = runs_of_fragment(fragment, Object.keys(programs));
   const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
   start_run(used[0]?.program ?? first_program);
@@ -61,10 +61,7 @@ export function open_link(fragment) {
     }
     steps.push(...run.inputs.map(value => ({ line: value })));
   });
-  replay(steps, take_typed_line, () => {
-    page.kept = kept_after_keeping(page);
-    request_plots();
-  });
+  replay(steps, take_typed_line, () => change_page(run_kept));
 }
 
 // Runs the program shown from the float next to its start value (below: -1, above: 1), typed as
@@ -74,9 +71,10 @@ export function run_from_neighbour(direction) {
   if (bits === undefined) {
     return;
   }
-  const count = dialogue_inputs(page.run.typed)[1];
+  const { run, typed } = page_state();
+  const count = dialogue_inputs(typed)[1];
   const lines = [shortest_decimal(bits)].concat(count === undefined ? [] : [count]);
-  start_run(page.run.name);
+  start_run(run.name);
   replay(lines.map(line => ({ line: line })), take_typed_line);
 }
 

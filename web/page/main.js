@@ -2,77 +2,59 @@
 // joins the parts: the buttons and keys, the frame's work, what a new run clears, the links that
 // replay runs, and the presentation mode.
 
-import { compared_run, kept_after_keeping, kept_after_new_run } from './model/comparison.js';
+import { compared_run } from './model/comparison.js';
+import { comparison_ended, drawn_to_end, frame_passed, play_toggled, run_kept, stepped } from './model/page_state.js';
 import { download, standalone_svg, values_csv } from './values/export.js';
 import { copy_link, open_link, page_link, run_from_neighbour, show_link } from './links.js';
 import { set_up_presentation } from './presentation.js';
 import { clear_start_value, show_start_value } from './values/neighbours.js';
-import { stop_replay } from './terminal/replay.js';
+import { set_up_replay, stop_replay } from './terminal/replay.js';
 import { set_frame_work, schedule_frame } from './frame.js';
-import { clear_typed, focus_typed, listen_for_lines } from './terminal/input.js';
+import { clear_typed, focus_typed, set_up_input } from './terminal/input.js';
 import { values_around_step } from './plots/path_points.js';
-import { advance, listed_note, play_button_label } from './plots/playback.js';
-import { clear_plots, draw_plots_if_asked, following_view, known_steps, request_plots, run_description }
-  from './plots/plots.js';
+import { listed_note, play_button_label } from './plots/playback_words.js';
+import { clear_plots, draw_plots_if_asked, following_view, request_plots } from './plots/plots.js';
+import { run_description } from './run_description.js';
 import { programs } from './model/programs.js';
+import { steps_known } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
-import { exact_texts, page } from './model/state.js';
-import { announce, clear_terminal, show_console_text, transcript } from './terminal/terminal.js';
+import { change_page, exact_texts, page_state, when_page_changes } from './model/state.js';
+import { announce, clear_terminal, set_up_terminal, show_console_text, transcript } from './terminal/terminal.js';
 import { texts } from './texts.js';
-import { clear_values, forget_selection, list_values, listen_to_table, select_step } from './values/values.js';
+import { clear_values, forget_selection, list_values, select_step, set_up_values } from './values/values.js';
 import { view_around, zoom_step } from './plots/view.js';
 import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
 import { $, set_text } from './dom.js';
 
-function set_playing(playing) {
-  const run = page.run;
-  run.playing = playing;
-  if (playing) {
-    run.last_step_time = 0;
-    if (run.drawn >= known_steps() && run.exited) {
-      run.drawn = 0;  // from the start again
-      request_plots();
-    }
-  }
-  schedule_frame();
+// A transition of the page's state that needs the run's progress: its steps known so far and
+// whether it ended.
+function change_with_progress(transition, ...parameters) {
+  const { run } = page_state();
+  change_page(transition, ...parameters, steps_known(run.orbit), run.exited);
 }
 
-function draw_to(step) {
-  page.run.drawn = step;
-  request_plots();
-}
-
-// Once a frame: the console's new lines, the counts, the next steps of the drawing, the plots if
-// anything changed, the next rows of the table. Returns whether more frames are wanted.
+// Once a frame: the console's new lines, the next steps of the drawing, the plots if the state
+// changed, the next rows of the table, the counts. Returns whether more frames are wanted.
 function frame_work(now) {
-  const run = page.run;
   show_console_text();
   const announcing = announce();
-  const known = known_steps();
-  if (run.playing) {
-    const next = advance(run.drawn, known, run.last_step_time, now);
-    if (next.drawn !== run.drawn) {
-      draw_to(next.drawn);
-    }
-    run.last_step_time = next.last_time;
-    if (run.drawn === known && known > 0 && run.exited) {
-      run.playing = false;
-    }
-  }
-  draw_plots_if_asked();
+  const { run } = page_state();
+  const known = steps_known(run.orbit);
+  const state = change_page(frame_passed, now, known, run.exited);
+  draw_plots_if_asked(state);
   const rows_to_come = list_values();
   const start_to_come = !show_start_value();
-  show_link();
+  show_link(state);
   set_text($('line-count'), String(run.orbit.result_lines));
-  set_text($('drawn-count'), String(run.drawn));
+  set_text($('drawn-count'), String(state.drawn));
   set_text($('step-count'), String(known));
   set_text($('listed-note'), listed_note(known, run.orbit.result_lines));
-  set_text($('play'), play_button_label(run.playing, run.drawn, known));
-  return (run.playing && run.drawn < known) || announcing || rows_to_come || (start_to_come && !run.exited);
+  set_text($('play'), play_button_label(state.playing, state.drawn, known));
+  return (state.playing && state.drawn < known) || announcing || rows_to_come || (start_to_come && !run.exited);
 }
 
+when_page_changes(schedule_frame);
 on_runs(run => {
-  page.kept = kept_after_new_run(page, run);
   for (const button of document.querySelectorAll('button[data-program]')) {
     button.setAttribute('aria-pressed', String(button.dataset.program === run.name));
   }
@@ -80,25 +62,23 @@ on_runs(run => {
   clear_values();
   clear_start_value();
   set_view(null);
-  clear_plots();
+  clear_plots(run);
   clear_typed();
-  set_playing(true);
 }, () => request_plots());
 
 set_frame_work(frame_work);
-set_up_presentation(steps => {
-  set_playing(false);
-  draw_to(Math.max(0, Math.min(page.run.drawn + steps, known_steps())));
-});
-set_up_zoom(following_view, request_plots);
-listen_for_lines(take_typed_line);
-listen_to_table();
+set_up_terminal($('console'), $('announce'));
+set_up_input($('typed'), $('held-paste'), take_typed_line);
+set_up_replay($('typed'));
+set_up_values(document.querySelector('#values thead tr'), document.querySelector('#values tbody'));
+set_up_presentation(steps => change_page(stepped, steps, steps_known(page_state().run.orbit)));
+set_up_zoom($('cobweb'), () => following_view(page_state()), request_plots);
 
 // A click on a result line selects its step; another click into the console (not one that
 // selects text) puts the keyboard back on the input line.
 $('terminal').addEventListener('click', event => {
   const line = event.target.closest?.('.result');
-  if (line && Number(line.dataset.run) === page.run.number) {
+  if (line && Number(line.dataset.run) === page_state().run.number) {
     select_step(Number(line.dataset.step), false);
     return;
   }
@@ -108,22 +88,16 @@ $('terminal').addEventListener('click', event => {
 });
 
 const buttons = {
-  'next-step': () => {
-    set_playing(false);
-    draw_to(Math.min(page.run.drawn + 1, known_steps()));
-  },
-  'play': () => set_playing(!(page.run.playing && page.run.drawn < known_steps())),
-  'to-end': () => {
-    set_playing(false);
-    draw_to(known_steps());
-  },
+  'next-step': () => change_page(stepped, 1, steps_known(page_state().run.orbit)),
+  'play': () => change_with_progress(play_toggled),
+  'to-end': () => change_page(drawn_to_end, steps_known(page_state().run.orbit)),
   'zoom-in': () => zoom_by(1 / zoom_step),
   'zoom-out': () => zoom_by(zoom_step),
   // The view around the chosen step: the floats of the steps just before and after it. For the
   // attractor's two-cycle this shows the two floats apart.
   'zoom-step': () => {
-    const run = page.run;
-    const view = view_around(values_around_step(run.orbit, run.selected ?? run.drawn, run.drawn));
+    const { run, selected, drawn } = page_state();
+    const view = view_around(values_around_step(run.orbit, selected ?? drawn, drawn));
     if (view !== null) {
       set_view(view);
     }
@@ -134,23 +108,18 @@ const buttons = {
     focus_typed();
   },
   'save-transcript': () =>
-    download(texts.file_names.transcript(page.run.name), 'text/plain;charset=utf-8',
+    download(texts.file_names.transcript(page_state().run.name), 'text/plain;charset=utf-8',
              transcript() + texts.transcript_link(page_link())),
   'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb),
   'save-distance': () => save_plot('distance', texts.file_names.distance),
   'save-values': () =>
-    download(texts.file_names.values(page.run.name), 'text/csv;charset=utf-8',
-             values_csv(page.run.orbit, bits => exact_texts(page.run, bits), page_link())),
+    download(texts.file_names.values(page_state().run.name), 'text/csv;charset=utf-8',
+             values_csv(page_state().run.orbit, bits => exact_texts(page_state().run, bits), page_link())),
   'copy-link': copy_link,
   'keep': () => {
-    if (page.kept === null) {
-      page.kept = kept_after_keeping(page);
-    } else {
-      page.kept = null;
-    }
+    change_page(page_state().kept === null ? run_kept : comparison_ended);
     clear_values();
     set_view(null);
-    request_plots();
   },
   'run-below': () => {
     run_from_neighbour(-1);
@@ -169,9 +138,10 @@ function save_plot(id, file_name) {
   const svg = $(id);
   const serialized = new XMLSerializer().serializeToString(svg);
   const size = { width: svg.viewBox.baseVal.width, height: svg.viewBox.baseVal.height };
-  const kept = compared_run(page);
-  const description = run_description(page.run) + (kept === null ? '' : '; ' + texts.compared_with(run_description(kept)));
-  download(file_name(page.run.name), 'image/svg+xml',
+  const state = page_state();
+  const kept = compared_run(state);
+  const description = run_description(state.run) + (kept === null ? '' : '; ' + texts.compared_with(run_description(kept)));
+  download(file_name(state.run.name), 'image/svg+xml',
            standalone_svg(serialized, texts.plot_description(description, page_link()), size));
 }
 

@@ -5,7 +5,8 @@
 
 import { first_program, programs } from './model/programs.js';
 import { new_orbit, record_step } from './model/orbit.js';
-import { page, new_run } from './model/state.js';
+import { change_page, new_run, page_state } from './model/state.js';
+import { run_started } from './model/page_state.js';
 import { decode } from './terminal/console_text.js';
 import { page_turn, read_typed, send_line, unread_lines } from './terminal/input.js';
 import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
@@ -25,25 +26,26 @@ export function start_run(name, lines = []) {
   if (!(name in programs)) {
     name = first_program;
   }
-  const last = page.run;
+  const last = page_state().run;
   if (last !== null && !last.exited) {
     last.abandoned = true;
     queue_note(texts.program_aborted);
   }
   start_output();
   const run = new_run(name, ++run_number, new_orbit());
-  page.run = run;
+  change_page(run_started, run);
   listeners.started(run);
   for (const line of lines) {
     send_line(line);
   }
-  const mine = f => (...parameters) => (page.run === run ? f(...parameters) : undefined);
+  const shown = () => page_state().run === run;
+  const mine = f => (...parameters) => (shown() ? f(...parameters) : undefined);
   const make_module = globalThis[programs[name].factory];
   make_module({
     page_write: mine((file_descriptor, bytes) => take_output(decode(bytes), file_descriptor === 1)),
     page_repeat_block: mine(take_repeat_block),
     page_step: mine((value_bits, next_bits) => record_step(run.orbit, value_bits, next_bits)),
-    page_read: capacity => (page.run === run ? read_typed(run, capacity) : new Promise(() => {})),
+    page_read: capacity => (shown() ? read_typed(run, capacity) : new Promise(() => {})),
     page_turn: page_turn,
     print: () => {},
     printErr: () => {},
@@ -51,7 +53,7 @@ export function start_run(name, lines = []) {
     run.module = module;
     return module.ccall('main', 'number', [], [], { async: true });
   }).then(status => {
-    if (page.run !== run) {
+    if (!shown()) {
       return;
     }
     run.exited = true;
@@ -69,12 +71,12 @@ export function start_run(name, lines = []) {
 // After the last run has ended, a typed line starts the same program again: an empty line (a
 // RETURN) just starts it, any other is its first input.
 export function restart(lines) {
-  start_run(page.run.name, lines[0] === '' ? lines.slice(1) : lines);
+  start_run(page_state().run.name, lines[0] === '' ? lines.slice(1) : lines);
 }
 
 // A typed line: for the running program, or the start of the next run.
 export function take_typed_line(text) {
-  if (page.run.exited) {
+  if (page_state().run.exited) {
     restart([text]);
   } else {
     send_line(text);

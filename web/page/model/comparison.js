@@ -1,7 +1,7 @@
 // Two runs side by side: a run kept ("Zum Vergleich behalten") is drawn and listed beside each
 // later run of the same program, until the comparison is ended or a run of the other program
-// starts. The address names both runs. Pure: each function takes the page's state ({ run, kept },
-// model/state.js) and returns what follows from it; the page stores what they return.
+// starts. The address names both runs. Pure: each function takes the page's state ({ run, typed,
+// kept, kept_typed }, page_state.js) and returns what follows from it.
 
 import { dialogue_inputs, link_fragment } from './link.js';
 
@@ -24,7 +24,8 @@ export function kept_after_new_run({ kept }, started) {
 
 // The address's fragment for what the page shows: the kept run first, then the run shown.
 export function page_fragment(state, program_names) {
-  const runs = [compared_run(state), state.run].filter(run => run !== null)
-      .map(run => ({ program: run.name, inputs: dialogue_inputs(run.typed) }));
+  const kept = compared_run(state);
+  const runs = [[kept, state.kept_typed], [state.run, state.typed]].filter(([run]) => run !== null)
+      .map(([run, typed]) => ({ program: run.name, inputs: dialogue_inputs(typed) }));
   return link_fragment(runs, program_names);
 }

@@ -46,6 +46,11 @@ export function record_result_line(orbit, line) {
   }
 }
 
+// Result lines the program wrote past the listed ones (a repeated tail block): counted only.
+export function count_result_lines(orbit, lines) {
+  orbit.result_lines += lines;
+}
+
 // The steps whose floats the page can know: those written, up to the listed ones.
 export function steps_known(orbit) {
   return Math.min(orbit.result_lines, listed_steps_limit);

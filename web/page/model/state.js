@@ -1,20 +1,39 @@
-// The page's one piece of shared state: the run that the console, the plots and the table show
-// (the program running, or the one that ran last), and a run kept to be drawn beside it (or
-// null). Each module reads them here; run.js replaces the run, comparison.js keeps one.
+// The page's one state (page_state.js), kept here: every module reads it with page_state(), and
+// changes it only by a named transition, change_page(transition, ...parameters). After a change,
+// the listener that main.js sets is told (it asks for a frame, which renders the state).
 
-export const page = { run: null, kept: null };
+import { initial_state } from './page_state.js';
 
+let state = initial_state;
+let on_change = () => {};
+
+export function page_state() {
+  return state;
+}
+
+// Applies `transition(state, ...parameters)`; returns the new state.
+export function change_page(transition, ...parameters) {
+  const next = transition(state, ...parameters);
+  if (next !== state) {
+    state = next;
+    on_change();
+  }
+  return state;
+}
+
+export function when_page_changes(listener) {
+  on_change = listener;
+}
+
+// A run's record (run.js): the program's module once made, whether it ended or was replaced,
+// the typed text not yet read and the read waiting for it, its floats and printed lines, and the
+// exact texts asked of it.
 export function new_run(name, number, orbit) {
   return {
     name: name, number: number, module: null, exited: false, abandoned: false,
-    input: [], input_offset: 0, waiting: null,  // typed text not yet read, and the read waiting
-    typed: [],                                  // every line typed for the run
-    orbit: orbit,                               // the run's floats and printed lines
-    console_spans: [],                          // the console's span of each listed step
-    console_spans_closed: false,                // lines of it dropped unseen: no more spans
-    drawn: 0, selected: null, playing: true, last_step_time: 0,
-    listed: 0,                                  // rows in the table
-    exact: new Map(),                           // the exact texts asked for, by bit pattern
+    input: [], input_offset: 0, waiting: null,
+    orbit: orbit,
+    exact: new Map(),  // by bit pattern
   };
 }
 

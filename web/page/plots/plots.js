@@ -1,4 +1,5 @@
-// Both plots of the run, drawn at most once a frame, with the sentences beside them: what the run
+// Both plots of the page's state, drawn at most once a frame (when the state changed, or when
+// asked: a zoom, a run that ended, a new layout), with the sentences beside them: what the run
 // did, the factor measured per step beside the factor theory gives, the words for a step that
 // left the finite floats, what the run and its drawing are (for the print and the exports), and
 // a run kept for comparison beside it.
@@ -12,7 +13,8 @@ import { compared_run } from '../model/comparison.js';
 import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
 import { programs } from '../model/programs.js';
-import { exact_texts, page } from '../model/state.js';
+import { exact_texts } from '../model/state.js';
+import { run_description } from '../run_description.js';
 import { element } from './svg.js';
 import { texts } from '../texts.js';
 import { automatic_view } from './view.js';
@@ -21,6 +23,7 @@ import { shortest_decimal } from '../model/floats.js';
 import { $, set_text } from '../dom.js';
 
 let stale = false;
+let drawn_state = null;  // the state the plots show
 
 // Asks for both plots to be drawn at the next frame.
 export function request_plots() {
@@ -28,19 +31,20 @@ export function request_plots() {
   schedule_frame();
 }
 
-// Draws them if asked; the frame's work calls it.
-export function draw_plots_if_asked() {
-  if (stale) {
+// Draws `state` if it is not the one drawn, or if asked; the frame's work calls it.
+export function draw_plots_if_asked(state) {
+  if (stale || state !== drawn_state) {
     stale = false;
-    draw_plots();
+    drawn_state = state;
+    draw_plots(state);
   }
 }
 
 // The view that follows the run: the points drawn so far, or up to the chosen step.
-export function following_view() {
-  const run = page.run;
-  const kept = compared_run(page);
-  const last = Math.max(run.drawn, run.selected ?? 0);
+export function following_view(state) {
+  const { run } = state;
+  const kept = compared_run(state);
+  const last = Math.max(state.drawn, state.selected ?? 0);
   const values = [];
   for (let n = 0; n <= last; ++n) {
     values.push(value_of_step(run.orbit, n));
@@ -51,49 +55,39 @@ export function following_view() {
   return automatic_view(values.filter(value => value !== undefined));
 }
 
-// The run in words: its program, its start value (the float read, as its shortest decimal) and
-// its steps so far.
-export function run_description(run) {
-  const program = programs[run.name];
-  if (run.orbit.start_bits === null) {
-    return texts.run_started(program.title);
-  }
-  return texts.run_description(program.title, shortest_decimal(run.orbit.start_bits), run.orbit.result_lines);
-}
-
 // A run's name in a legend: its program and its start value.
 function legend_name(run, kept) {
   const start = run.orbit.start_bits === null ? '?' : shortest_decimal(run.orbit.start_bits);
   return (kept ? texts.kept_run_name : texts.run_name)(programs[run.name].short_title, start);
 }
 
-function draw_plots() {
-  const run = page.run;
+function draw_plots(state) {
+  const { run, drawn, selected } = state;
   if (run.module === null) {
     return;
   }
   const program = programs[run.name];
   const exact_decimal = bits => exact_texts(run, bits).decimal;
-  const special = first_special_step(run.orbit, run.drawn, exact_decimal);
-  const kept_run = compared_run(page);
+  const special = first_special_step(run.orbit, drawn, exact_decimal);
+  const kept_run = compared_run(state);
   let kept = null;
   let names = null;
   let comparison = null;
   if (kept_run !== null) {
     comparison = compare_runs(run.orbit, kept_run.orbit);
     kept = { orbit: kept_run.orbit,
-             special: first_special_step(kept_run.orbit, run.drawn, bits => exact_texts(kept_run, bits).decimal),
+             special: first_special_step(kept_run.orbit, drawn, bits => exact_texts(kept_run, bits).decimal),
              cycle_begin: comparison.same_cycle ? comparison.kept_cycle.begin : null };
     names = { run: legend_name(run, false), kept: legend_name(kept_run, true) };
   }
-  const box = draw_cobweb($('cobweb'), { orbit: run.orbit, program, view: current_view(), drawn: run.drawn,
-                                         selected: run.selected, special, kept, names });
+  const box = draw_cobweb($('cobweb'), { orbit: run.orbit, program, view: current_view(), drawn, selected,
+                                         special, kept, names });
   set_plot_box(box);
-  draw_distance($('distance'), { orbit: run.orbit, program, drawn: run.drawn, selected: run.selected, kept, names,
+  draw_distance($('distance'), { orbit: run.orbit, program, drawn, selected, kept, names,
                                  cycle_begin: comparison?.same_cycle ? comparison.cycle.begin : null });
   const sentence = outcome(run.orbit, program, run.exited, exact_decimal);
   set_text($('cobweb-outcome'), sentence);
-  const factor = measured_factor(run.orbit, program, run.drawn);
+  const factor = measured_factor(run.orbit, program, drawn);
   set_text($('distance-outcome'), factor === null ? sentence
       : sentence + texts.measured_factor(factor.factor.toFixed(3), factor.first, factor.last));
   set_text($('theory'), theory(run, program, exact_decimal));
@@ -139,16 +133,12 @@ function comparison_sentence(run, kept_run, comparison) {
   return sentence;
 }
 
-// Empty plots, each with its name.
-export function clear_plots() {
+// Empty plots, each with its name, for the run `run`.
+export function clear_plots(run) {
   $('cobweb').replaceChildren(element('title', { id: 'cobweb-title' }, texts.cobweb_empty_title));
   $('distance').replaceChildren(element('title', { id: 'distance-title' }, texts.distance_empty_title));
   for (const id of ['special', 'cobweb-outcome', 'distance-outcome', 'theory', 'comparison']) {
     $(id).textContent = '';
   }
-  set_text($('run-description'), run_description(page.run));
-}
-
-export function known_steps() {
-  return steps_known(page.run.orbit);
+  set_text($('run-description'), run_description(run));
 }

@@ -11,8 +11,8 @@ import { select } from 'd3-selection';
 import { zoom, zoomIdentity, zoomTransform } from 'd3-zoom';
 import { transformed_view, zoom_step } from './view.js';
 
-const svg = document.getElementById('cobweb');
-const selection = select(svg);
+let svg = null;          // the cobweb
+let selection = null;
 let base = null;         // the view the transform acts on; null: the view follows the run
 let box = null;          // the plot's square, as last drawn
 let follow_view = null;  // () => the view that follows the run
@@ -53,7 +53,11 @@ function take_base() {
   }
 }
 
-export function set_up_zoom(view_that_follows, draw) {
+// Zoom and pan act on the plot `cobweb`; `view_that_follows()` is the view that follows the run,
+// `draw()` asks for the plot to be drawn.
+export function set_up_zoom(cobweb, view_that_follows, draw) {
+  svg = cobweb;
+  selection = select(svg);
   follow_view = view_that_follows;
   redraw = draw;
   selection.call(behaviour).on('dblclick.zoom', null);

@@ -8,9 +8,14 @@ import { count_lines } from './console_text.js';
 
 const lines_per_block = 200;
 
-const console_element = document.getElementById('console');
+let console_element = null;
 let line_count = 0;
 let ends_line = true;  // the console is empty or its text ends with a line break
+
+// The element the console's lines go into.
+export function set_up_console_view(element) {
+  console_element = element;
+}
 
 export function console_ends_line() {
   return ends_line;

@@ -3,12 +3,13 @@
 // time. A paste too long for an input field waits beside it.
 
 import { echo_of_typed_line, longest_shown_line } from './console_text.js';
-import { page } from '../model/state.js';
+import { change_page, page_state } from '../model/state.js';
+import { line_typed } from '../model/page_state.js';
 import { queue_piece } from './terminal.js';
 import { texts } from '../texts.js';
 
-const typed_element = document.getElementById('typed');
-const held_paste_element = document.getElementById('held-paste');
+let typed_element = null;       // the input line
+let held_paste_element = null;  // the note of a long paste beside it
 
 // Gives the page's event loop a turn: a task of its own, after whatever waits.
 const turns = new MessageChannel();
@@ -52,10 +53,10 @@ export function unread_lines(run) {
 
 // A typed line for the running program.
 export function send_line(text) {
-  const run = page.run;
+  const run = page_state().run;
   queue_piece(echo_of_typed_line(text));
   run.input.push(text);  // a pasted line is not copied again
-  run.typed.push(text);
+  change_page(line_typed, text);
   if (run.waiting !== null) {
     const resolve = run.waiting;
     run.waiting = null;
@@ -68,7 +69,7 @@ export function send_line(text) {
 // pasted text waits beside it, with what was typed before it, and is sent with the line at the
 // next RETURN; the line breaks in it are left out, as an input line does. Escape drops it.
 let held_paste = null;
-typed_element.addEventListener('paste', event => {
+function hold_long_paste(event) {
   const pasted = event.clipboardData?.getData('text/plain') ?? '';
   if (pasted.length <= longest_shown_line) {
     return;  // the browser pastes it
@@ -78,7 +79,7 @@ typed_element.addEventListener('paste', event => {
   typed_element.value = '';
   held_paste_element.textContent = texts.held_paste(held_paste.length);
   held_paste_element.hidden = false;
-});
+}
 
 function take_held_paste() {
   const held = held_paste ?? '';
@@ -87,9 +88,13 @@ function take_held_paste() {
   return held;
 }
 
-// RETURN sends what was typed; `on_line(text)` decides where it goes (the running program, or a
-// new run after the last has ended).
-export function listen_for_lines(on_line) {
+// The input line `typed` and the note `held_paste` beside it. RETURN sends what was typed;
+// `on_line(text)` decides where it goes (the running program, or a new run after the last has
+// ended).
+export function set_up_input(typed, held_paste_note, on_line) {
+  typed_element = typed;
+  held_paste_element = held_paste_note;
+  typed_element.addEventListener('paste', hold_long_paste);
   typed_element.addEventListener('keydown', event => {
     if (event.key === 'Escape' && held_paste !== null) {
       take_held_paste();

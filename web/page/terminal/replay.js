@@ -3,9 +3,9 @@
 // ends the first run's pause, and once that run has ended it is kept for comparison. Whatever
 // the user types meanwhile stops the typing: the dialogue is theirs again.
 
-import { page } from '../model/state.js';
+import { page_state } from '../model/state.js';
 
-const typed_element = document.getElementById('typed');
+let typed_element = null;  // the input line the values appear in
 const tick_milliseconds = 40;
 const ticks_per_line = 12;  // a line appears within half a second, however long
 
@@ -35,7 +35,7 @@ export function stop_replay() {
 
 // The program waits for a line with nothing typed ahead, or has ended (a line starts it anew).
 function ready_for_line() {
-  const run = page.run;
+  const run = page_state().run;
   return run !== null && run.module !== null &&
          (run.exited || (run.waiting !== null && run.input.length === 0));
 }
@@ -47,7 +47,7 @@ function tick() {
     return;
   }
   if (step.keep) {
-    if (page.run.exited) {
+    if (page_state().run.exited) {
       plan.on_keep();
       plan.index += 1;
     } else if (ready_for_line()) {
@@ -72,11 +72,15 @@ function tick() {
   plan.on_line(step.line);
 }
 
-// A key pressed or a paste into the input line by the user stops the typing.
-for (const kind of ['keydown', 'paste']) {
-  typed_element.addEventListener(kind, event => {
-    if (event.isTrusted && plan !== null) {
-      stop_replay();
-    }
-  }, { capture: true });
+// The values are typed into `typed`; a key pressed or a paste into it by the user stops the
+// typing.
+export function set_up_replay(typed) {
+  typed_element = typed;
+  for (const kind of ['keydown', 'paste']) {
+    typed_element.addEventListener(kind, event => {
+      if (event.isTrusted && plan !== null) {
+        stop_replay();
+      }
+    }, { capture: true });
+  }
 }

@@ -5,10 +5,10 @@
 
 import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
 import { append_line_node, append_text, clear_console, console_at_bottom, console_ends_line,
-         console_transcript, scroll_console_to_bottom, trim_console } from './console_view.js';
+         console_transcript, scroll_console_to_bottom, set_up_console_view, trim_console } from './console_view.js';
 import { schedule_frame } from '../frame.js';
-import { listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
-import { page } from '../model/state.js';
+import { count_result_lines, listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
+import { page_state } from '../model/state.js';
 import { texts } from '../texts.js';
 
 export const scrollback_lines = 10000;  // the console keeps the last lines, as a terminal does
@@ -19,10 +19,30 @@ let pending_announcement = { lines: [], results: 0 };
 let console_ends_with_block = null;  // the tail block whose last lines end the console
 let replace_console = false;         // the pending text takes the place of all the console holds
 let partial_output_line = '';
+let announce_element = null;
+
+// The console's lines of the run shown that select their step (spans, in the order of the
+// steps), until lines of it are dropped unseen.
+let step_lines = [];
+let step_lines_closed = false;
+
+// The console's lines go into `console_element`; what is new is told to the live region
+// `announce_to`.
+export function set_up_terminal(console_element, announce_to) {
+  set_up_console_view(console_element);
+  announce_element = announce_to;
+}
 
 // A new run's output starts on a line of its own.
 export function start_output() {
   partial_output_line = '';
+  step_lines = [];
+  step_lines_closed = false;
+}
+
+// The console's line of step `step` of the run shown, if it is there.
+export function console_line_of_step(step) {
+  return step_lines[step - 1];
 }
 
 // Output from the program: a line is a result line when it has a result's form and comes from
@@ -33,7 +53,7 @@ export function take_output(text, from_standard_output) {
     partial_output_line = lines.pop();
     for (const line of lines) {
       if (result_line.test(line)) {
-        record_result_line(page.run.orbit, line);
+        record_result_line(page_state().run.orbit, line);
       }
     }
   }
@@ -74,7 +94,7 @@ function drop_pending_head() {
   const text = last_lines(pending_pieces.map(whole_text_of).join(''), scrollback_lines);
   pending_pieces = [{ text: text, output: false }];
   pending_lines = count_lines(text);
-  page.run.console_spans_closed = true;
+  step_lines_closed = true;
 }
 
 // A repeated tail block (output/, the program's repeating tail): the console gets the block's
@@ -82,7 +102,7 @@ function drop_pending_head() {
 // the console's last lines are the same after every further copy.
 const tail_blocks = new Map();
 export function take_repeat_block(address, bytes) {
-  const run = page.run;
+  const run = page_state().run;
   let block = tail_blocks.get(address);
   if (block === undefined || block.size !== bytes.length || block.run !== run.number) {
     const text = decode(bytes);
@@ -101,18 +121,18 @@ export function take_repeat_block(address, bytes) {
     for (const line of head.split('\n').slice(0, wanted)) {
       record_result_line(orbit, line);
     }
-    orbit.result_lines += block.lines - wanted;
+    count_result_lines(orbit, block.lines - wanted);
     queue_piece({ text: block.text, output: true });
     return;
   }
-  orbit.result_lines += block.lines;
+  count_result_lines(orbit, block.lines);
   pending_announcement.results += block.lines;
   if (console_ends_with_block !== block) {
     block.last_lines ??= last_lines(block.text, scrollback_lines);
     pending_pieces = [{ text: block.last_lines, output: false }];
     pending_lines = scrollback_lines;
     replace_console = true;
-    run.console_spans_closed = true;
+    step_lines_closed = true;
     console_ends_with_block = block;
   }
   schedule_frame();
@@ -146,7 +166,7 @@ export function show_console_text() {
 // Appends a piece; the result lines of listed steps in the program's output become spans that
 // select their step.
 function append_piece(piece) {
-  const run = page.run;
+  const run = page_state().run;
   if (piece.whole !== undefined) {  // a shortened line: a node of its own that keeps the whole
     const node = document.createTextNode(piece.text);
     node.whole_text = whole_text_of(piece);
@@ -157,7 +177,7 @@ function append_piece(piece) {
   let plain = '';
   let start = 0;
   while (start < text.length) {
-    if (!piece.output || run.console_spans_closed || run.console_spans.length >= run.orbit.printed.length) {
+    if (!piece.output || step_lines_closed || step_lines.length >= run.orbit.printed.length) {
       plain += text.slice(start);
       break;
     }
@@ -171,10 +191,10 @@ function append_piece(piece) {
       plain = '';
       const span = document.createElement('span');
       span.className = 'result';
-      span.dataset.step = String(run.console_spans.length + 1);
+      span.dataset.step = String(step_lines.length + 1);
       span.dataset.run = String(run.number);
       span.textContent = line;
-      run.console_spans.push(span);
+      step_lines.push(span);
       append_line_node(span);
     } else {
       plain += line;
@@ -197,7 +217,6 @@ export function transcript() {
 
 // The live region is handed what is new: a few lines as they are, a long stretch as a summary,
 // not more often than every two seconds. Returns whether something still waits to be told.
-const announce_element = document.getElementById('announce');
 let last_summary_time = 0;
 export function announce() {
   const { lines, results } = pending_announcement;
@@ -209,7 +228,7 @@ export function announce() {
     announce_element.textContent = text;
   } else if (performance.now() - last_summary_time > 2000) {
     last_summary_time = performance.now();
-    announce_element.textContent = texts.result_lines_so_far(page.run.orbit.result_lines);
+    announce_element.textContent = texts.result_lines_so_far(page_state().run.orbit.result_lines);
   } else {
     return true;
   }

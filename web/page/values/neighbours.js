@@ -6,7 +6,7 @@ import { dialogue_inputs } from '../model/link.js';
 import { neighbour_bits } from '../model/floats.js';
 import { compare_decimals, exact_decimal_value } from '../model/number_line.js';
 import { draw_number_line } from '../plots/number_line.js';
-import { exact_texts, page } from '../model/state.js';
+import { exact_texts, page_state } from '../model/state.js';
 import { texts } from '../texts.js';
 import { $ } from '../dom.js';
 
@@ -14,7 +14,7 @@ let shown_for = null;  // the run whose start value is shown
 
 // Shows the run's start value once it is known; returns whether it is shown.
 export function show_start_value() {
-  const run = page.run;
+  const { run, typed: lines } = page_state();
   if (shown_for === run.number) {
     return true;
   }
@@ -27,7 +27,7 @@ export function show_start_value() {
   const below = neighbour_bits(bits, -1);
   const above = neighbour_bits(bits, 1);
   const floats = { below: exact(below), read: exact(bits), above: exact(above) };
-  const typed = dialogue_inputs(run.typed)[0] ?? '';
+  const typed = dialogue_inputs(lines)[0] ?? '';
   const typed_value = exact_decimal_value(typed);
   const read_value = exact_decimal_value(floats.read);
   $('typed-start').textContent = typed_value === null || read_value === null ? texts.typed_not_decimal(typed)
@@ -51,6 +51,6 @@ export function clear_start_value() {
 // The bits of the neighbour of the run's start value below (-1) or above (1); undefined when
 // there is none.
 export function neighbour_of_start(direction) {
-  const bits = page.run.orbit.start_bits;
+  const bits = page_state().run.orbit.start_bits;
   return bits === null ? undefined : neighbour_bits(bits, direction);
 }

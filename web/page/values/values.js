@@ -4,18 +4,19 @@
 
 import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
-import { after_choosing } from '../model/steps_shown.js';
+import { step_chosen } from '../model/page_state.js';
 import { shortest_decimal } from '../model/floats.js';
 import { first_difference } from '../model/measures.js';
-import { request_plots } from '../plots/plots.js';
-import { exact_texts, page } from '../model/state.js';
+import { change_page, exact_texts, page_state } from '../model/state.js';
+import { console_line_of_step } from '../terminal/terminal.js';
 import { comparison_row_cells, row_cells } from './rows.js';
 import { texts } from '../texts.js';
 
-const values_head = document.querySelector('#values thead tr');
-const values_body = document.querySelector('#values tbody');
+let values_head = null;  // the table's row of column names
+let values_body = null;
 const rows_per_frame = 40;
 let listed_for = null;  // the runs the rows are of: the run shown and the kept one
+let listed = 0;         // rows in the table
 
 function header_cell(text) {
   const cell = document.createElement('th');
@@ -39,31 +40,32 @@ function set_columns(run, kept) {
 
 // Adds the next rows; returns whether rows are still to come.
 export function list_values() {
-  const run = page.run;
+  const state = page_state();
+  const run = state.run;
   if (run.module === null || run.orbit.start_bits === null) {
     return false;
   }
-  const kept = compared_run(page);
+  const kept = compared_run(state);
   const runs = run.number + '/' + (kept?.number ?? '');
   if (listed_for !== runs) {
     listed_for = runs;
     values_body.textContent = '';
-    run.listed = 0;
+    listed = 0;
     set_columns(run, kept);
   }
   const differs_from = kept === null ? null : first_difference(run.orbit, kept.orbit);
   const known = steps_known(run.orbit);
   const fragment = document.createDocumentFragment();
-  for (let added = 0; run.listed <= known && added < rows_per_frame; ++added) {
+  for (let added = 0; listed <= known && added < rows_per_frame; ++added) {
     const exact = bits => exact_texts(run, bits);
-    const cells = kept === null ? row_cells(run.orbit, run.listed, exact)
-      : comparison_row_cells(run.orbit, kept.orbit, run.listed, exact, bits => exact_texts(kept, bits), differs_from);
+    const cells = kept === null ? row_cells(run.orbit, listed, exact)
+      : comparison_row_cells(run.orbit, kept.orbit, listed, exact, bits => exact_texts(kept, bits), differs_from);
     if (cells === null) {
       break;
     }
     const row = document.createElement('tr');
-    row.dataset.step = String(run.listed);
-    if (run.listed === differs_from) {
+    row.dataset.step = String(listed);
+    if (listed === differs_from) {
       row.classList.add('first-difference');
     }
     row.tabIndex = -1;
@@ -71,13 +73,13 @@ export function list_values() {
       row.insertCell().textContent = text;
     }
     fragment.appendChild(row);
-    run.listed += 1;
+    listed += 1;
   }
   values_body.appendChild(fragment);
   if (values_body.querySelector('tr[tabindex="0"]') === null && values_body.firstChild !== null) {
     values_body.firstChild.tabIndex = 0;
   }
-  return run.listed <= known;
+  return listed <= known;
 }
 
 export function clear_values() {
@@ -93,13 +95,11 @@ function unmark() {
 
 // Chooses a step: its row and its console line are marked, both plots show it.
 export function select_step(step, move_focus) {
-  const run = page.run;
-  const shown = after_choosing(run, step, steps_known(run.orbit));
-  if (shown === null) {
+  const before = page_state();
+  if (change_page(step_chosen, step, steps_known(before.run.orbit)) === before) {
     return;
   }
   unmark();
-  Object.assign(run, shown);
   const row = values_body.querySelector('tr[data-step="' + step + '"]');
   if (row !== null) {
     row.classList.add('chosen');
@@ -111,12 +111,14 @@ export function select_step(step, move_focus) {
       row.focus();
     }
   }
-  run.console_spans[step - 1]?.classList.add('chosen');
-  request_plots();
+  console_line_of_step(step)?.classList.add('chosen');
 }
 
-// A click on a row chooses it; the arrow keys choose the one before or after.
-export function listen_to_table() {
+// The table's row of column names `head` and its body `body`. A click on a row chooses it; the
+// arrow keys choose the one before or after.
+export function set_up_values(head, body) {
+  values_head = head;
+  values_body = body;
   values_body.addEventListener('click', event => {
     const row = event.target.closest('tr');
     if (row !== null) {
@@ -127,8 +129,7 @@ export function listen_to_table() {
     const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
     if (event.key in moves) {
       event.preventDefault();
-      const run = page.run;
-      select_step(Math.max(0, Math.min(run.listed - 1, (run.selected ?? 0) + moves[event.key])), true);
+      select_step(Math.max(0, Math.min(listed - 1, (page_state().selected ?? 0) + moves[event.key])), true);
     }
   });
 }

@@ -34,11 +34,12 @@ test('a kept run stays beside later runs of its program only', () => {
 
 test('the run compared with, and the address of both', () => {
   const cases = [
-    { why: 'a kept run beside a later one', state: { run: below, kept: from_02 }, compared: from_02,
-      fragment: 'repeller/0.2/40/repeller/0.19999999/40' },
-    { why: 'the kept run is the one shown', state: { run: from_02, kept: from_02 }, compared: null,
-      fragment: 'repeller/0.2/40' },
-    { why: 'nothing kept', state: { run: cosine, kept: null }, compared: null, fragment: 'attractor/1/5' },
+    { why: 'a kept run beside a later one', compared: from_02, fragment: 'repeller/0.2/40/repeller/0.19999999/40',
+      state: { run: below, typed: below.typed, kept: from_02, kept_typed: from_02.typed } },
+    { why: 'the kept run is the one shown', compared: null, fragment: 'repeller/0.2/40',
+      state: { run: from_02, typed: from_02.typed, kept: from_02, kept_typed: [] } },
+    { why: 'nothing kept', compared: null, fragment: 'attractor/1/5',
+      state: { run: cosine, typed: cosine.typed, kept: null, kept_typed: [] } },
   ];
   for (const { why, state, compared, fragment } of cases) {
     assert.equal(compared_run(state), compared, why);

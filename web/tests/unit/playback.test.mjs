@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { advance, listed_note, play_button_label } from '../../page/plots/playback.js';
+import { advance } from '../../page/model/playback.js';
+import { listed_note, play_button_label } from '../../page/plots/playback_words.js';
 import { shortest_decimal, bits_of_float } from '../../page/model/floats.js';
 
 test('a short run is drawn a step at a time, a long one within four seconds', () => {

@@ -1,8 +1,6 @@
 // The pace of the drawing: a short run a step at a time, slow enough to follow; a long one within
 // a few seconds. Pure arithmetic on the run's drawn count and the frame's time.
 
-import { texts } from '../texts.js';
-
 // Milliseconds between two drawn steps, for a run of `steps` known steps.
 export function step_interval(steps) {
   return steps <= 60 ? 350 : Math.max(4000 / steps, 0);
@@ -17,15 +15,4 @@ export function advance(drawn, known, last_time, now) {
   }
   const due = last_time === 0 ? 1 : interval === 0 ? known : Math.floor((now - last_time) / interval);
   return { drawn: Math.min(known, drawn + due), last_time: now };
-}
-
-// The play button names what it does: it pauses while steps are being drawn, and plays (again,
-// from the start once all are drawn) otherwise.
-export function play_button_label(playing, drawn, known) {
-  return playing && drawn < known ? texts.pause : texts.play;
-}
-
-// The note beside the drawn count where the run has more steps than are drawn and listed.
-export function listed_note(known, result_lines) {
-  return result_lines > known ? texts.only_first_steps(known, result_lines) : '';
 }
