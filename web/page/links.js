@@ -3,18 +3,17 @@
 // a neighbouring float is run as its link would run it.
 
 import { compared_run, page_fragment } from './model/comparison.js';
-import { shortest_decimal } from './model/floats.js';
-import { dialogue_inputs, longest_link, runs_of_fragment } from './model/link.js';
+import { link_replay, longest_link, neighbour_run_inputs, runs_of_fragment } from './model/link.js';
 import { first_program, programs } from './model/programs.js';
 import { link_opened, run_kept } from './model/page_state.js';
 import { change_page, page_state } from './model/state.js';
-import { run_description } from './run_description.js';
+import { run_description } from './words/run_description.js';
 import { start_run, take_typed_line } from './run.js';
 import { replay, stop_replay } from './terminal/replay.js';
 import { queue_note } from './terminal/terminal.js';
-import { texts } from './texts.js';
-import { neighbour_of_start } from './values/neighbours.js';
-import { $, set_text } from './dom.js';
+import { texts } from './words/texts.js';
+import { neighbour_of_start } from './plots/neighbours.js';
+import { $, set_text } from './browser/dom.js';
 
 // The whole link to what the page shows, as another browser opens it.
 export function page_link() {
@@ -49,18 +48,11 @@ export function open_link(fragment) {
   stop_replay();
   change_page(link_opened);
   const { runs, cut } = runs_of_fragment(fragment, Object.keys(programs));
-  const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
-  start_run(used[0]?.program ?? first_program);
+  const { program, steps } = link_replay(runs);
+  start_run(program ?? first_program);
   if (cut) {
     queue_note(texts.link_cut(longest_link));
   }
-  const steps = [];
-  used.forEach((run, index) => {
-    if (index > 0) {
-      steps.push({ line: '' }, { keep: true });
-    }
-    steps.push(...run.inputs.map(value => ({ line: value })));
-  });
   replay(steps, take_typed_line, () => change_page(run_kept));
 }
 
@@ -72,10 +64,8 @@ export function run_from_neighbour(direction) {
     return;
   }
   const { run, typed } = page_state();
-  const count = dialogue_inputs(typed)[1];
-  const lines = [shortest_decimal(bits)].concat(count === undefined ? [] : [count]);
   start_run(run.name);
-  replay(lines.map(line => ({ line: line })), take_typed_line);
+  replay(neighbour_run_inputs(typed, bits).map(line => ({ line: line })), take_typed_line);
 }
 
 export async function copy_link() {

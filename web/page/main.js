@@ -1,30 +1,32 @@
 // The page: the programs, each in a console of its own, their floats drawn and listed. This module
-// joins the parts: the buttons and keys, the frame's work, what a new run clears, the links that
-// replay runs, and the presentation mode.
+// joins the parts: it sets each one up with its elements, turns the buttons and keys into the
+// state's transitions, and once a frame passes the state one frame on and renders it (console,
+// plots, table, counts, link); a new run clears what showed the last one.
 
 import { compared_run } from './model/comparison.js';
 import { comparison_ended, drawn_to_end, frame_passed, play_toggled, run_kept, stepped } from './model/page_state.js';
 import { download, standalone_svg, values_csv } from './values/export.js';
 import { copy_link, open_link, page_link, run_from_neighbour, show_link } from './links.js';
 import { set_up_presentation } from './presentation.js';
-import { clear_start_value, show_start_value } from './values/neighbours.js';
+import { clear_start_value, show_start_value } from './plots/neighbours.js';
 import { set_up_replay, stop_replay } from './terminal/replay.js';
-import { set_frame_work, schedule_frame } from './frame.js';
+import { set_frame_work, schedule_frame } from './browser/frame.js';
 import { clear_typed, focus_typed, set_up_input } from './terminal/input.js';
 import { values_around_step } from './plots/path_points.js';
 import { listed_note, play_button_label } from './plots/playback_words.js';
 import { clear_plots, draw_plots_if_asked, following_view, request_plots } from './plots/plots.js';
-import { run_description } from './run_description.js';
+import { run_description } from './words/run_description.js';
 import { programs } from './model/programs.js';
 import { steps_known } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
 import { change_page, exact_texts, page_state, when_page_changes } from './model/state.js';
-import { announce, clear_terminal, set_up_terminal, show_console_text, transcript } from './terminal/terminal.js';
-import { texts } from './texts.js';
+import { announce, clear_terminal, mark_chosen_line, set_up_terminal, show_console_text, transcript }
+  from './terminal/terminal.js';
+import { texts } from './words/texts.js';
 import { clear_values, forget_selection, list_values, select_step, set_up_values } from './values/values.js';
 import { view_around, zoom_step } from './plots/view.js';
 import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
-import { $, set_text } from './dom.js';
+import { $, set_text } from './browser/dom.js';
 
 // A transition of the page's state that needs the run's progress: its steps known so far and
 // whether it ended.
@@ -42,6 +44,7 @@ function frame_work(now) {
   const known = steps_known(run.orbit);
   const state = change_page(frame_passed, now, known, run.exited);
   draw_plots_if_asked(state);
+  mark_chosen_line(state.selected);
   const rows_to_come = list_values();
   const start_to_come = !show_start_value();
   show_link(state);

@@ -4,7 +4,7 @@
 // which it presses).
 
 import { request_plots } from './plots/plots.js';
-import { $ } from './dom.js';
+import { $ } from './browser/dom.js';
 
 export function presenting() {
   return document.body.classList.contains('presenting');

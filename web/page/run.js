@@ -10,7 +10,7 @@ import { run_started } from './model/page_state.js';
 import { decode } from './terminal/console_text.js';
 import { page_turn, read_typed, send_line, unread_lines } from './terminal/input.js';
 import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
-import { texts } from './texts.js';
+import { texts } from './words/texts.js';
 
 let run_number = 0;
 const listeners = { started: () => {}, ended: () => {} };
@@ -32,7 +32,7 @@ export function start_run(name, lines = []) {
     queue_note(texts.program_aborted);
   }
   start_output();
-  const run = new_run(name, ++run_number, new_orbit());
+  const run = new_run(name, programs[name].title, ++run_number, new_orbit());
   change_page(run_started, run);
   listeners.started(run);
   for (const line of lines) {

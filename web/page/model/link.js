@@ -11,6 +11,8 @@
 // of an address) never stands in it.
 
 // What a person would type: a longer address is cut to this many characters.
+import { shortest_decimal } from './floats.js';
+
 export const longest_link = 1000;
 
 // The dialogue's two inputs in `lines` typed to a run: at most two words, the first the start
@@ -84,4 +86,27 @@ export function runs_of_fragment(fragment, program_names) {
     runs: runs.slice(0, 2).map(run => ({ program: run.program, inputs: run.inputs.slice(0, 2) })),
     cut: cut,
   };
+}
+
+// What opening `runs` (runs_of_fragment) types: the program to start, and the replay's steps,
+// each { line } to type and send or { keep: true } to keep the run once it has ended. For two
+// runs the first is ended with RETURN at its pause and kept, then the second's values follow.
+// Two runs of different programs cannot be compared: the second alone is opened.
+export function link_replay(runs) {
+  const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
+  const steps = [];
+  used.forEach((run, index) => {
+    if (index > 0) {
+      steps.push({ line: '' }, { keep: true });
+    }
+    steps.push(...run.inputs.map(value => ({ line: value })));
+  });
+  return { program: used[0]?.program ?? null, steps };
+}
+
+// The lines that run a program from the float with bits `bits`, next to the start value of the
+// run whose typed lines are `typed`: that float as its shortest decimal, and the same count.
+export function neighbour_run_inputs(typed, bits) {
+  const count = dialogue_inputs(typed)[1];
+  return [shortest_decimal(bits)].concat(count === undefined ? [] : [count]);
 }

@@ -73,6 +73,13 @@ export function step_chosen(state, step, known) {
   return changed(state, { selected: step, drawn: Math.max(state.drawn, step) });
 }
 
+// The step chosen by a key in the table of `rows` rows (one per step from the start value on):
+// `move` rows on from the chosen step (from the start value when none is chosen), within the
+// table.
+export function chosen_after_move(selected, move, rows) {
+  return Math.max(0, Math.min(rows - 1, (selected ?? 0) + move));
+}
+
 // "Zum Vergleich behalten": the run shown is kept, when it has a start value to draw from.
 export function run_kept(state) {
   const kept = kept_after_keeping(state);

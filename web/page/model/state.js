@@ -25,12 +25,12 @@ export function when_page_changes(listener) {
   on_change = listener;
 }
 
-// A run's record (run.js): the program's module once made, whether it ended or was replaced,
-// the typed text not yet read and the read waiting for it, its floats and printed lines, and the
-// exact texts asked of it.
-export function new_run(name, number, orbit) {
+// A run's record (run.js): its program's name and title, the program's module once made, whether
+// it ended or was replaced, the typed text not yet read and the read waiting for it, its floats
+// and printed lines, and the exact texts asked of it.
+export function new_run(name, title, number, orbit) {
   return {
-    name: name, number: number, module: null, exited: false, abandoned: false,
+    name: name, title: title, number: number, module: null, exited: false, abandoned: false,
     input: [], input_offset: 0, waiting: null,
     orbit: orbit,
     exact: new Map(),  // by bit pattern

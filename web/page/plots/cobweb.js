@@ -9,7 +9,7 @@ import { value_of_step } from '../model/orbit.js';
 import { cobweb_box, cobweb_legend_top, label_character_width, note_position } from './plot_layout.js';
 import { clamp, colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 import { pixel_of } from './view.js';
 import { chosen_step_marks, path_corners } from './path_points.js';
 

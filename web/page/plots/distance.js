@@ -8,7 +8,7 @@ import { draw_axis, linear_ticks, power_ticks } from './axes.js';
 import { distance_of_step } from '../model/orbit.js';
 import { colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 export const distance_size = { width: 520, height: 340 };
 const box = { left: 78, top: 16, width: 426, height: 250 };

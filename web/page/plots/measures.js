@@ -5,7 +5,7 @@
 
 import { cycle_at_end } from '../model/measures.js';
 import { bits_of_step, distance_of_step, steps_known, value_of_step } from '../model/orbit.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 // The first step up to `last` whose value is infinite or not a number, with words for it; null
 // when every known step up to `last` is finite, or no step is known.

@@ -5,7 +5,7 @@
 
 import { element, colours, plot_font } from './svg.js';
 import { position_between } from '../model/number_line.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 export const number_line_size = { width: 520, height: 96 };
 const left = 40;

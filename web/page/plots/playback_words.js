@@ -1,7 +1,7 @@
 // The drawing's controls in words: the play button names what it does, and a note says where the
 // run has more steps than are drawn and listed.
 
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 // The play button pauses while steps are being drawn, and plays (again, from the start once all
 // are drawn) otherwise.

@@ -6,7 +6,7 @@
 
 import { draw_cobweb } from './cobweb.js';
 import { draw_distance } from './distance.js';
-import { schedule_frame } from '../frame.js';
+import { schedule_frame } from '../browser/frame.js';
 import { compare_runs, measured_factor, predicted_overflow_step } from '../model/measures.js';
 import { first_special_step, outcome } from './measures.js';
 import { compared_run } from '../model/comparison.js';
@@ -14,13 +14,13 @@ import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
 import { programs } from '../model/programs.js';
 import { exact_texts } from '../model/state.js';
-import { run_description } from '../run_description.js';
+import { run_description } from '../words/run_description.js';
 import { element } from './svg.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 import { automatic_view } from './view.js';
 import { current_view, set_plot_box } from './zoom.js';
 import { shortest_decimal } from '../model/floats.js';
-import { $, set_text } from '../dom.js';
+import { $, set_text } from '../browser/dom.js';
 
 let stale = false;
 let drawn_state = null;  // the state the plots show

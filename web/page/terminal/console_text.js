@@ -2,7 +2,7 @@
 // split into arrays (a block of the largest count holds thousands of lines), and a typed line too
 // long to lay out shown shortened, with the number of characters left out.
 
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 // Bytes as the programs write them (their text is ASCII), a slice at a time: fromCharCode takes
 // only so many arguments.
@@ -57,6 +57,18 @@ export function echo_of_typed_line(line) {
   return { text: line.slice(0, longest_shown_line - kept_end) + texts.line_not_shown(left_out) +
                  line.slice(-kept_end) + '\n',
            output: false, whole: line };
+}
+
+// The end of the next chunk of `line` from `start`: at most `most` characters (UTF-8 needs up to
+// three bytes for each), never none, and a pair of surrogates kept together where the chunk
+// holds more than its first half.
+export function chunk_end(line, start, most) {
+  let end = Math.min(line.length, start + most);
+  const code = line.charCodeAt(end - 1);
+  if (end < line.length && end - 1 > start && code >= 0xd800 && code <= 0xdbff) {
+    --end;
+  }
+  return end;
 }
 
 // A piece's text as the transcript has it: a shortened line whole.

@@ -2,11 +2,11 @@
 // with RETURN, echoed where it was typed as a terminal shows it; the program reads it a chunk at a
 // time. A paste too long for an input field waits beside it.
 
-import { echo_of_typed_line, longest_shown_line } from './console_text.js';
+import { chunk_end, echo_of_typed_line, longest_shown_line } from './console_text.js';
 import { change_page, page_state } from '../model/state.js';
 import { line_typed } from '../model/page_state.js';
 import { queue_piece } from './terminal.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 let typed_element = null;       // the input line
 let held_paste_element = null;  // the note of a long paste beside it
@@ -36,11 +36,7 @@ export async function read_typed(run, capacity) {
     run.input_offset = 0;
     return line_break;
   }
-  let end = Math.min(line.length, run.input_offset + Math.max(1, Math.floor(capacity / 3)));
-  const code = line.charCodeAt(end - 1);
-  if (end < line.length && end - 1 > run.input_offset && code >= 0xd800 && code <= 0xdbff) {
-    --end;  // a pair of surrogates stays together
-  }
+  const end = chunk_end(line, run.input_offset, Math.max(1, Math.floor(capacity / 3)));
   const bytes = encoder.encode(line.slice(run.input_offset, end));
   run.input_offset = end;
   return bytes;

@@ -6,10 +6,10 @@
 import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
 import { append_line_node, append_text, clear_console, console_at_bottom, console_ends_line,
          console_transcript, scroll_console_to_bottom, set_up_console_view, trim_console } from './console_view.js';
-import { schedule_frame } from '../frame.js';
+import { schedule_frame } from '../browser/frame.js';
 import { count_result_lines, listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
 import { page_state } from '../model/state.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 export const scrollback_lines = 10000;  // the console keeps the last lines, as a terminal does
 
@@ -25,6 +25,7 @@ let announce_element = null;
 // steps), until lines of it are dropped unseen.
 let step_lines = [];
 let step_lines_closed = false;
+let marked_line = null;  // the line of the chosen step, marked
 
 // The console's lines go into `console_element`; what is new is told to the live region
 // `announce_to`.
@@ -38,11 +39,17 @@ export function start_output() {
   partial_output_line = '';
   step_lines = [];
   step_lines_closed = false;
+  mark_chosen_line(null);
 }
 
-// The console's line of step `step` of the run shown, if it is there.
-export function console_line_of_step(step) {
-  return step_lines[step - 1];
+// Marks the console's line of the chosen step `step` (null: none), when it is there.
+export function mark_chosen_line(step) {
+  const line = (step === null ? null : step_lines[step - 1]) ?? null;
+  if (line !== marked_line) {
+    marked_line?.classList.remove('chosen');
+    line?.classList.add('chosen');
+    marked_line = line;
+  }
 }
 
 // Output from the program: a line is a result line when it has a result's form and comes from

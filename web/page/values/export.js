@@ -2,7 +2,7 @@
 // files that stand on their own, and the values as CSV.
 
 import { bits_of_step, steps_known } from '../model/orbit.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 export function download(name, type, text) {
   const link = document.createElement('a');

@@ -3,7 +3,7 @@
 // `exact(bits)` gives the last two, from the programs' own exact printing.
 
 import { bits_of_step } from '../model/orbit.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 // The cells of step `step`'s row, or null while its float or printed line is not known.
 export function row_cells(orbit, step, exact) {

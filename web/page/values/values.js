@@ -4,13 +4,12 @@
 
 import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
-import { step_chosen } from '../model/page_state.js';
+import { chosen_after_move, step_chosen } from '../model/page_state.js';
 import { shortest_decimal } from '../model/floats.js';
 import { first_difference } from '../model/measures.js';
 import { change_page, exact_texts, page_state } from '../model/state.js';
-import { console_line_of_step } from '../terminal/terminal.js';
 import { comparison_row_cells, row_cells } from './rows.js';
-import { texts } from '../texts.js';
+import { texts } from '../words/texts.js';
 
 let values_head = null;  // the table's row of column names
 let values_body = null;
@@ -88,12 +87,13 @@ export function clear_values() {
 }
 
 function unmark() {
-  for (const marked of document.querySelectorAll('.chosen')) {
+  for (const marked of values_body.querySelectorAll('.chosen')) {
     marked.classList.remove('chosen');
   }
 }
 
-// Chooses a step: its row and its console line are marked, both plots show it.
+// Chooses a step: its row is marked; the state's chosen step is drawn in both plots and marked
+// in the console.
 export function select_step(step, move_focus) {
   const before = page_state();
   if (change_page(step_chosen, step, steps_known(before.run.orbit)) === before) {
@@ -111,7 +111,6 @@ export function select_step(step, move_focus) {
       row.focus();
     }
   }
-  console_line_of_step(step)?.classList.add('chosen');
 }
 
 // The table's row of column names `head` and its body `body`. A click on a row chooses it; the
@@ -129,7 +128,7 @@ export function set_up_values(head, body) {
     const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10 };
     if (event.key in moves) {
       event.preventDefault();
-      select_step(Math.max(0, Math.min(listed - 1, (page_state().selected ?? 0) + moves[event.key])), true);
+      select_step(chosen_after_move(page_state().selected, moves[event.key], listed), true);
     }
   });
 }

@@ -1,10 +1,11 @@
 // Tick values and labels as a textbook writes them: the decimals the spacing needs, a·10ᵏ for
-// numbers too large or too small for plain decimals, 10ᵏ on the logarithmic axis.
+// numbers too large or too small for plain decimals, 10ᵏ on the logarithmic axis, which spans at least two decades.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fitting_ticks, format_distance, linear_ticks, power_of_ten_label, power_ticks, tick_labeller }
   from '../../page/plots/axes.js';
+import { distance_decades } from '../../page/plots/distance.js';
 
 test('linear ticks: nice values, each label with the decimals its spacing needs', () => {
   const cases = [
@@ -56,5 +57,20 @@ test('a distance in a sentence: three digits, a·10ᵏ beyond the plain range', 
                  [0.001, '0.00100'], [123456, '123000']];
   for (const [value, text] of cases) {
     assert.equal(format_distance(value), text, String(value));
+  }
+});
+
+test('the distance axis spans the distances drawn, at least two decades', () => {
+  const cases = [
+    { why: 'no distance yet', distances: [], decades: { low: -9, high: 0 } },
+    { why: 'a spread of many decades', distances: [3e-8, 0.5, 2e3], decades: { low: -8, high: 4 } },
+    { why: 'one distance', distances: [0.05], decades: { low: -3, high: 0 } },
+    { why: 'zero, infinity and a step not known left out', distances: [0, Infinity, undefined, 4e-3, 2e-2],
+      decades: { low: -3, high: -1 } },
+  ];
+  for (const { why, distances, decades } of cases) {
+    const found = distance_decades(distances);
+    assert.deepEqual(found, decades, why);
+    assert.ok(found.high - found.low >= 2, why + ': at least two decades');
   }
 });

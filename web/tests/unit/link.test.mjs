@@ -3,7 +3,9 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dialogue_inputs, link_fragment, longest_link, runs_of_fragment } from '../../page/model/link.js';
+import { dialogue_inputs, link_fragment, link_replay, longest_link, neighbour_run_inputs, runs_of_fragment }
+  from '../../page/model/link.js';
+import { bits_of_float } from '../../page/model/floats.js';
 
 const names = ['attractor', 'repeller'];
 
@@ -65,7 +67,35 @@ test('an address read as typed values only: broken, hostile and overlong ones', 
   for (const { fragment, runs, why } of cases) {
     assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false }, why ?? fragment);
   }
+  const longest = 'attractor/' + '1'.repeat(longest_link - 'attractor/'.length);
+  assert.deepEqual(runs_of_fragment(longest, names), { runs: [{ program: 'attractor', inputs: [longest.slice(10)] }], cut: false },
+                   'a link of the longest length is whole');
   const long = runs_of_fragment('attractor/' + '1'.repeat(10 * longest_link) + '/40', names);
   assert.equal(long.cut, true);
   assert.equal(long.runs[0].inputs[0].length, longest_link - 'attractor/'.length);
+});
+
+test('opening a link: what is typed, where the first run ends and is kept', () => {
+  const line = value => ({ line: value });
+  const cases = [
+    { why: 'one run', runs: [{ program: 'repeller', inputs: ['0.2', '40'] }],
+      program: 'repeller', steps: [line('0.2'), line('40')] },
+    { why: 'two runs of one program: RETURN at the first pause, keep, then the second',
+      runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
+      program: 'repeller', steps: [line('0.2'), line('40'), line(''), { keep: true }, line('0.19999999'), line('40')] },
+    { why: 'two programs cannot be compared: the second alone',
+      runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'attractor', inputs: ['1', '5'] }],
+      program: 'attractor', steps: [line('1'), line('5')] },
+    { why: 'no run', runs: [], program: null, steps: [] },
+  ];
+  for (const { why, runs, program, steps } of cases) {
+    assert.deepEqual(link_replay(runs), { program, steps }, why);
+  }
+});
+
+test('a neighbour\'s run: its float as its shortest decimal, with the count typed before', () => {
+  const below_02 = bits_of_float(Math.fround(0.2)) - 1;
+  assert.deepEqual(neighbour_run_inputs(['0.2', '40'], below_02), ['0.19999999', '40']);
+  assert.deepEqual(neighbour_run_inputs(['0.2 40', 'x'], below_02), ['0.19999999', '40'], 'both on one line');
+  assert.deepEqual(neighbour_run_inputs(['0.2'], below_02), ['0.19999999'], 'no count typed yet');
 });

@@ -4,7 +4,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { comparison_ended, drawn_to_end, frame_passed, initial_state, line_typed, link_opened, play_toggled,
+import { chosen_after_move, comparison_ended, drawn_to_end, frame_passed, initial_state, line_typed, link_opened, play_toggled,
          run_kept, run_started, step_chosen, stepped } from '../../page/model/page_state.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import { orbit_of } from './orbits.mjs';
@@ -121,6 +121,18 @@ test('choosing a step draws up to it; a step the run does not have changes nothi
     } else {
       assert.deepEqual({ selected: after.selected, drawn: after.drawn }, shown, why);
     }
+  }
+});
+
+test('a key in the table chooses a row within it', () => {
+  const cases = [
+    { why: '↓ from the start value', selected: null, move: 1, rows: 5, chosen: 1 },
+    { why: '↓ on the last row', selected: 4, move: 1, rows: 5, chosen: 4 },
+    { why: 'PageUp near the top', selected: 3, move: -10, rows: 50, chosen: 0 },
+    { why: 'PageDown near the end', selected: 45, move: 10, rows: 50, chosen: 49 },
+  ];
+  for (const { why, selected, move, rows, chosen } of cases) {
+    assert.equal(chosen_after_move(selected, move, rows), chosen, why);
   }
 });
 

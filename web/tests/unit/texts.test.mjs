@@ -5,7 +5,10 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { texts } from '../../page/texts.js';
+import { texts } from '../../page/words/texts.js';
+import { run_description } from '../../page/words/run_description.js';
+import { new_orbit } from '../../page/model/orbit.js';
+import { orbit_of } from './orbits.mjs';
 
 test('theory predicts a factor, or faster than linear convergence for a slope of 0', () => {
   const cases = [
@@ -35,4 +38,22 @@ test('the predicted overflow names the program\'s own fixed point and slope', ()
       assert.ok(sentence.includes(part), `${why}: "${part}" in ${sentence}`);
     }
   }
+});
+
+test('the typed start value beside the float read: exact, or on which side the float lies', () => {
+  const cases = [
+    { side: 0, says: 'Getippt: 0.5, genau ein Float.' },
+    { side: 1, says: 'Getippt: 0.5, gelesen als der nächste Float darunter.' },
+    { side: -1, says: 'Getippt: 0.5, gelesen als der nächste Float darüber.' },
+  ];
+  for (const { side, says } of cases) {
+    assert.equal(texts.typed_read_as('0.5', side), says, `side ${side}`);
+  }
+});
+
+test('a run in words: its title, and its start value once read', () => {
+  const title = 'Die Iteration x = cos(x)';
+  assert.equal(run_description({ title, orbit: new_orbit() }), texts.run_started(title));
+  assert.equal(run_description({ title, orbit: orbit_of([0.1, 0.99500417]) }),
+               'Die Iteration x = cos(x), Startwert 0.1, 1 Schritt', 'the float read as its shortest decimal');
 });

@@ -5,10 +5,10 @@
 import { dialogue_inputs } from '../model/link.js';
 import { neighbour_bits } from '../model/floats.js';
 import { compare_decimals, exact_decimal_value } from '../model/number_line.js';
-import { draw_number_line } from '../plots/number_line.js';
+import { draw_number_line } from './number_line.js';
 import { exact_texts, page_state } from '../model/state.js';
-import { texts } from '../texts.js';
-import { $ } from '../dom.js';
+import { texts } from '../words/texts.js';
+import { $ } from '../browser/dom.js';
 
 let shown_for = null;  // the run whose start value is shown
 
