@@ -19,7 +19,7 @@ import { run_description } from './words/run_description.js';
 import { programs } from './model/programs.js';
 import { steps_known } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
-import { change_page, exact_texts, page_state, when_page_changes } from './model/state.js';
+import { change_page, exact_texts, page_state, run_finished, when_page_changes } from './model/state.js';
 import { announce, clear_terminal, mark_chosen_line, set_up_terminal, show_console_text, transcript }
   from './terminal/terminal.js';
 import { texts } from './words/texts.js';
@@ -29,10 +29,10 @@ import { set_up_zoom, set_view, zoom_by } from './plots/zoom.js';
 import { $, set_text } from './browser/dom.js';
 
 // A transition of the page's state that needs the run's progress: its steps known so far and
-// whether it ended.
+// whether it is finished.
 function change_with_progress(transition, ...parameters) {
   const { run } = page_state();
-  change_page(transition, ...parameters, steps_known(run.orbit), run.exited);
+  change_page(transition, ...parameters, steps_known(run.orbit), run_finished(run));
 }
 
 // Once a frame: the console's new lines, the next steps of the drawing, the plots if the state
@@ -42,7 +42,7 @@ function frame_work(now) {
   const announcing = announce();
   const { run } = page_state();
   const known = steps_known(run.orbit);
-  const state = change_page(frame_passed, now, known, run.exited);
+  const state = change_page(frame_passed, now, known, run_finished(run));
   draw_plots_if_asked(state);
   mark_chosen_line(state.selected);
   const rows_to_come = list_values();

@@ -11,6 +11,7 @@ import { decode } from './terminal/console_text.js';
 import { page_turn, read_typed, send_line, unread_lines } from './terminal/input.js';
 import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
 import { texts } from './words/texts.js';
+import { report_program } from './browser/dom.js';
 
 let run_number = 0;
 const listeners = { started: () => {}, ended: () => {} };
@@ -34,6 +35,7 @@ export function start_run(name, lines = []) {
   start_output();
   const run = new_run(name, programs[name].title, ++run_number, new_orbit());
   change_page(run_started, run);
+  report_program('running');
   listeners.started(run);
   for (const line of lines) {
     send_line(line);
@@ -57,6 +59,7 @@ export function start_run(name, lines = []) {
       return;
     }
     run.exited = true;
+    report_program('ended');
     queue_note(texts.program_ended(status));
     listeners.ended(run);
     // Lines typed while the program was ending (a second RETURN at the pause) are not lost: they

@@ -9,3 +9,10 @@ export function set_text(target, text) {
     target.textContent = text;
   }
 }
+
+// The state of the program shown, on the page's body as data-program: "waiting" (for a typed
+// line, with none typed ahead), "running" or "ended". A style or a test can follow it; it
+// changes the moment the program does, not at the next frame.
+export function report_program(state) {
+  document.body.dataset.program = state;
+}

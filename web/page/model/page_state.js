@@ -5,8 +5,9 @@
 // (state.js) and renders it.
 //
 // A run here is the record of a program's run (run.js): its orbit grows while it runs and its
-// `exited` turns true once. Transitions never write to it; what they need of it (the steps known
-// so far, whether it ended) they are given.
+// `exited` turns true once. Transitions never write to it; what they need of it they are given:
+// the steps known so far, and whether the run is `finished`, that is, ended or waiting for a typed
+// line (no step comes before one is typed: at the closing pause every step is known).
 
 import { kept_after_keeping, kept_after_new_run } from './comparison.js';
 import { advance } from './playback.js';
@@ -31,15 +32,16 @@ export function line_typed(state, text) {
   return { ...state, typed: [...state.typed, text] };
 }
 
-// A frame at time `now` (ms) of a run with `known` steps so far that has `exited` or not: while
-// playing, the steps due are drawn; once every step of an ended run is drawn, the drawing stops.
-export function frame_passed(state, now, known, exited) {
+// A frame at time `now` (ms) of a run with `known` steps so far, `finished` or not: while
+// playing, the steps due are drawn; once every step of a finished run is drawn, the drawing
+// stops.
+export function frame_passed(state, now, known, finished) {
   if (!state.playing) {
     return state;
   }
   const next = advance(state.drawn, known, state.last_step_time, now);
   return changed(state, {
-    drawn: next.drawn, last_step_time: next.last_time, playing: !(next.drawn === known && known > 0 && exited),
+    drawn: next.drawn, last_step_time: next.last_time, playing: !(next.drawn === known && known > 0 && finished),
   });
 }
 
@@ -55,12 +57,12 @@ export function drawn_to_end(state, known) {
 }
 
 // The play button: it pauses while steps are being drawn, and plays otherwise, from the start
-// again once every step of an ended run is drawn.
-export function play_toggled(state, known, exited) {
+// again once every step of a finished run is drawn.
+export function play_toggled(state, known, finished) {
   if (state.playing && state.drawn < known) {
     return { ...state, playing: false };
   }
-  return { ...state, playing: true, last_step_time: 0, drawn: state.drawn >= known && exited ? 0 : state.drawn };
+  return { ...state, playing: true, last_step_time: 0, drawn: state.drawn >= known && finished ? 0 : state.drawn };
 }
 
 // Choosing step `step` of a run with `known` steps: a step ahead of the drawing is drawn up to

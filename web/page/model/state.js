@@ -37,6 +37,12 @@ export function new_run(name, title, number, orbit) {
   };
 }
 
+// Whether `run` has ended or waits for a typed line with none typed ahead: until a line is typed,
+// no step and no text comes.
+export function run_finished(run) {
+  return run.exited || (run.waiting !== null && run.input.length === 0);
+}
+
 // The exact decimal and hexadecimal texts of a float, asked of the run's program (its own
 // printing, in the module) once for each float. Called directly, not by ccall: while the
 // program waits for input, ccall would answer with a promise; the two functions never wait.

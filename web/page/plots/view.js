@@ -1,7 +1,7 @@
 // The cobweb's view: a square [x_low, x_low + span] × [y_low, y_low + span] of values, so that
 // y = x is the diagonal and a slope reads as it is. Pure arithmetic: the view that follows a run,
-// the view around a chosen step, and the view that a zoom or pan (a d3-zoom transform of the
-// plot's pixels) makes of a view.
+// the view around a chosen step, the transform { k, x, y } of the plot's pixels that a zoom or
+// pan gesture makes (pixel p shown at k p + (x, y)), and the view it makes of a view.
 
 // One factor for every zoom: a wheel notch, a key, a button.
 export const zoom_step = 1.25;
@@ -47,6 +47,30 @@ export function pixel_of(view, box) {
     x: x => box.left + ((x - view.x_low) / view.span) * box.size,
     y: y => box.top + box.size - ((y - view.y_low) / view.span) * box.size,
   };
+}
+
+export const identity_transform = Object.freeze({ k: 1, x: 0, y: 0 });
+
+// `transform` scaled by `factor` about the pixel `point` ({ x, y }): what lies at the point stays
+// there.
+export function scaled_about(transform, factor, point) {
+  return { k: transform.k * factor, x: point.x - (point.x - transform.x) * factor,
+           y: point.y - (point.y - transform.y) * factor };
+}
+
+// `transform` moved by `dx`, `dy` pixels.
+export function moved_by(transform, dx, dy) {
+  return { k: transform.k, x: transform.x + dx, y: transform.y + dy };
+}
+
+// Two fingers moved from the pixels `from` ([a, b]) to `to`: the transform scaled by how far
+// they spread and moved with their midpoint, so that what lay under their midpoint stays under it.
+export function pinched(transform, from, to) {
+  const spread = ([a, b]) => Math.hypot(b.x - a.x, b.y - a.y);
+  const middle = ([a, b]) => ({ x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 });
+  const [before, after] = [middle(from), middle(to)];
+  const scaled = scaled_about(transform, spread(to) / spread(from), before);
+  return moved_by(scaled, after.x - before.x, after.y - before.y);
 }
 
 // The view seen after the transform { k, x, y } (pixel p shown at k p + (x, y)) of the plot that

@@ -7,6 +7,7 @@ import { change_page, page_state } from '../model/state.js';
 import { line_typed } from '../model/page_state.js';
 import { queue_piece } from './terminal.js';
 import { texts } from '../words/texts.js';
+import { report_program } from '../browser/dom.js';
 
 let typed_element = null;       // the input line
 let held_paste_element = null;  // the note of a long paste beside it
@@ -27,6 +28,7 @@ const encoder = new TextEncoder();
 const line_break = encoder.encode('\n');
 export async function read_typed(run, capacity) {
   while (run.input.length === 0) {
+    report_program('waiting');
     await new Promise(resolve => { run.waiting = resolve; });
   }
   await page_turn();
@@ -53,6 +55,7 @@ export function send_line(text) {
   queue_piece(echo_of_typed_line(text));
   run.input.push(text);  // a pasted line is not copied again
   change_page(line_typed, text);
+  report_program('running');
   if (run.waiting !== null) {
     const resolve = run.waiting;
     run.waiting = null;

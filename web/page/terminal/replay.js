@@ -3,7 +3,7 @@
 // ends the first run's pause, and once that run has ended it is kept for comparison. Whatever
 // the user types meanwhile stops the typing: the dialogue is theirs again.
 
-import { page_state } from '../model/state.js';
+import { page_state, run_finished } from '../model/state.js';
 
 let typed_element = null;  // the input line the values appear in
 const tick_milliseconds = 40;
@@ -36,8 +36,7 @@ export function stop_replay() {
 // The program waits for a line with nothing typed ahead, or has ended (a line starts it anew).
 function ready_for_line() {
   const run = page_state().run;
-  return run !== null && run.module !== null &&
-         (run.exited || (run.waiting !== null && run.input.length === 0));
+  return run !== null && run.module !== null && run_finished(run);
 }
 
 function tick() {

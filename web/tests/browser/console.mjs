@@ -129,7 +129,8 @@ export async function console_and_export(session) {
     check(await session.text_of('#listed-note') ===
           'Gezeichnet und aufgelistet werden nur die ersten 1000 der 2147483647 Schritte.',
           'only the first steps drawn, said: ' + await session.text_of('#listed-note'));
-    await new Promise(resolve => setTimeout(resolve, 2500));  // the last summary
+    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('2147483647'),
+                               { polling: 'mutation', timeout: 10000 }).catch(() => {});  // the last summary
     const announced = await page.evaluate(() => window.announced);
     check(announced > 0 && announced < 5000, 'the live region was handed ' + announced + ' characters');
     check((await session.text_of('#announce')).includes('2147483647'), 'the summary gives the line count: ' + await session.text_of('#announce'));

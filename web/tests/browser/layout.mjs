@@ -78,7 +78,7 @@ export async function layout(session, screenshots) {
       check(JSON.stringify(await session.tick_values('x')) === ticks, 'a swipe over the cobweb left the plot as it was');
       // Two fingers spread apart over the cobweb zoom it in, and leave the page where it was.
       const cdp = await page.createCDPSession();
-      await new Promise(resolve => setTimeout(resolve, 1000));  // the swipe's scrolling ends
+      await session.scrolling_ended();  // the swipe's
       const now = await (await page.$('#cobweb')).boundingBox();
       const [cx, cy] = [now.x + now.width / 2, now.y + now.height / 2];
       const fingers = spread => [{ x: cx - spread, y: cy, id: 0 }, { x: cx + spread, y: cy, id: 1 }];

@@ -79,13 +79,23 @@ export async function lecture(session, { browser_name, page_path, screenshots })
 
   await section('a link types its values into the dialogue as a person would; the address follows the typing', async () => {
     await page.setViewport({ width: 1100, height: 760 });
+    // Every value the input line is given, as the page gives it: a part of the value shows
+    // before the whole, however fast or slow the machine.
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+      window.typed_values = [];
+      Object.defineProperty(HTMLInputElement.prototype, 'value', {
+        configurable: true, get() { return value.get.call(this); },
+        set(text) { if (this.id === 'typed') { window.typed_values.push(text); } value.set.call(this, text); },
+      });
+    });
     await session.open('repeller/0.19999999/40');
-    const partial = await page.waitForFunction(() => {
-      const value = document.getElementById('typed').value;
-      return value.length > 0 && value.length < 10 ? value : false;
-    }, { polling: 5, timeout: 10000 }).then(handle => handle.jsonValue()).catch(() => null);
-    check(partial !== null && '0.19999999'.startsWith(partial), 'the value appears in the input line as typed: ' + partial);
     await wait_at_pause(page, 'repeller/0.19999999/40');
+    const shown = await page.evaluate(() => window.typed_values);
+    await page.removeScriptToEvaluateOnNewDocument(identifier);
+    const partial = shown.find(value => value.length > 0 && value.length < 10);
+    check(partial !== undefined && '0.19999999'.startsWith(partial) && shown.includes('0.19999999'),
+          'the value appears in the input line as typed: ' + JSON.stringify(shown));
     const screen = await session.console_text();
     check(screen.includes('abschliessen \n0.19999999\n') && screen.includes('abschliessen \n40\n'),
           'both values typed after their prompts: ' + JSON.stringify(screen.slice(0, 300)));

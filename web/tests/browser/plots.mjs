@@ -19,23 +19,6 @@ function rects(page, selector) {
 // event decides for the rest: the test's wheel gestures wait this long apart, as a person's would.
 const between_wheel_gestures = 600;
 
-// Waits until the page's scroll position has stayed the same for a few frames.
-function scrolling_ended(page) {
-  return page.evaluate(() => new Promise(resolve => {
-    let last = window.scrollY;
-    let still = 0;
-    const look = () => {
-      still = window.scrollY === last ? still + 1 : 0;
-      last = window.scrollY;
-      if (still >= 10) {
-        resolve();
-      } else {
-        requestAnimationFrame(look);
-      }
-    };
-    requestAnimationFrame(look);
-  }));
-}
 
 export async function plots(session) {
   const { page, check, section } = session;
@@ -103,6 +86,19 @@ export async function plots(session) {
     await page.keyboard.press('0');
     await session.after_frames();
     check(JSON.stringify(await session.tick_values('x')) === JSON.stringify(x_ticks), 'the reset gives the run\'s view again');
+    // Dragged with the mouse, the plot follows it.
+    const plot = await session.centred_in_view('#cobweb');
+    const unit = plot.width / await page.$eval('#cobweb', svg => svg.viewBox.baseVal.width);  // screen pixels per plot unit
+    const at_rest = await start_x();
+    await page.mouse.move(plot.x + plot.width / 2, plot.y + plot.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(plot.x + plot.width / 2 + 30, plot.y + plot.height / 2, { steps: 3 });
+    await page.mouse.up();
+    await session.after_frames();
+    check(Math.abs(await start_x() - at_rest - 30 / unit) < 1, 'a drag of 30 pixels moves the start value with it: from ' +
+          at_rest + ' to ' + await start_x());
+    await page.keyboard.press('0');
+    await session.after_frames();
   });
 
   await section('one zoom factor for keys and buttons, one drawing for many keys', async () => {
@@ -148,7 +144,7 @@ export async function plots(session) {
     await page.mouse.move(box.x + box.width / 2, box.y + 40);
     await page.mouse.wheel({ deltaY: 200 });
     await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
-    await scrolling_ended(page);
+    await session.scrolling_ended();
     check(await page.evaluate(() => window.scrollY) > 0, 'the wheel over the plot scrolled the page');
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the wheel alone did not zoom');
     const scrolled = await page.evaluate(() => window.scrollY);
@@ -163,18 +159,7 @@ export async function plots(session) {
     check(await page.evaluate(() => window.scrollY) === scrolled, 'Ctrl and the wheel did not scroll the page');
     await page.click('#reset-view');
     await page.$eval('#cobweb', svg => svg.focus({ preventScroll: true }));
-    // The plot's centre to the window's (or as near as the page scrolls), scrolled again on each
-    // frame it is not there yet.
-    await page.waitForFunction(() => {
-      const plot = document.getElementById('cobweb').getBoundingClientRect();
-      const off_centre = plot.top + plot.height / 2 - window.innerHeight / 2;
-      const before = window.scrollY;
-      if (Math.abs(off_centre) >= 2) {
-        window.scrollBy(0, off_centre);
-      }
-      return window.scrollY === before && Math.abs(off_centre) < window.innerHeight / 4;
-    }, { polling: 'raf', timeout: 10000 });
-    const again = await (await page.$('#cobweb')).boundingBox();
+    const again = await session.centred_in_view('#cobweb');
     await page.mouse.move(again.x + again.width / 2, again.y + again.height / 2);
     const scale_before = await session.pixels_per_unit();
     await sleep(between_wheel_gestures);
@@ -257,21 +242,37 @@ export async function plots(session) {
     await session.open('attractor');
     await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });
     check(await session.text_of('#play') === 'Abspielen', 'at load the button offers to play: ' + await session.text_of('#play'));
+    // Each drawn count the page shows, as it shows it.
+    await page.evaluate(() => {
+      window.drawn_counts = [];
+      const count = document.getElementById('drawn-count');
+      new MutationObserver(() => window.drawn_counts.push(count.textContent))
+        .observe(count, { childList: true, characterData: true, subtree: true });
+    });
     await session.type_lines(['1', '20']);
-    await page.waitForFunction(() => document.getElementById('step-count').textContent === '20', { polling: 20, timeout: 10000 });
-    await new Promise(resolve => setTimeout(resolve, 1000));
-    const drawn = Number(await session.text_of('#drawn-count'));
-    check(drawn >= 1 && drawn < 10, 'a short run is drawn a step at a time: ' + drawn + ' of 20 steps after a second');
+    await page.waitForFunction(() => document.getElementById('drawn-count').textContent !== '0' &&
+                                     document.getElementById('step-count').textContent === '20',
+                               { polling: 'mutation', timeout: 10000 });
     check(await session.text_of('#play') === 'Anhalten', 'while drawing the button pauses: ' + await session.text_of('#play'));
     await page.click('#play');
     await session.after_frames();
     const paused = Number(await session.text_of('#drawn-count'));
+    check(paused < 20 && await session.text_of('#play') === 'Abspielen', 'paused at step ' + paused);
     await page.click('#next-step');
     await session.after_frames();
     check(Number(await session.text_of('#drawn-count')) === paused + 1, 'the next step draws one more step');
+    await page.click('#play');
+    await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '20',
+                               { polling: 'mutation', timeout: 20000 });
+    const counts = await page.evaluate(() => window.drawn_counts);
+    check(new Set(counts).size >= 10, 'a short run is drawn a step at a time: ' + counts.join());
+    await session.after_frames();
+    check(await session.text_of('#play') === 'Abspielen', 'all drawn, the button offers to play again');
+    await page.click('#play');
+    await session.after_frames();
+    check(Number(await session.text_of('#drawn-count')) < 20, 'played again: from the start');
     await page.click('#to-end');
     await session.after_frames();
     check(await session.text_of('#drawn-count') === '20', 'to the end draws all');
-    check(await session.text_of('#play') === 'Abspielen', 'all drawn, the button offers to play again');
   });
 }

@@ -7,8 +7,9 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-// A line is typed once the screen ends as it does when the program waits for input (a prompt,
-// with the echoes of empty lines typed after it, or the pause) and has stayed so this long.
+// A program in a terminal (not the page, which says when its program waits) waits for input once
+// the screen ends as it does then (a prompt, with the echoes of empty lines typed after it, or
+// the pause) and has stayed so this long.
 export const quiet_milliseconds = 200;
 export const waiting_for_input = /(abschliessen \n+|druecken \. \. \.)$/;
 
@@ -59,25 +60,12 @@ export function make_session(page, page_path) {
       await page.goto('about:blank');
       await page.goto(pathToFileURL(page_path).href + '#' + address_end);
     },
-    // Types each line once the console has been quiet a while: the program waits for input then.
+    // Types each line once the program waits for one: the page reports it on its body
+    // (data-program="waiting") the moment the program asks, and "running" once a line is sent.
     async type_lines(lines) {
-      await page.waitForFunction(() => document.getElementById('console').textContent.includes('\n'),
-                                 { polling: 50, timeout: 10000 });
-      let seen = '';
       for (const line of lines) {
-        let changed = Date.now();
-        const given_up = Date.now() + 15000;
-        while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(seen)) {
-          if (Date.now() > given_up) {
-            throw new Error('the program did not wait for input within 15 s, before typing ' + JSON.stringify(line));
-          }
-          await sleep(20);
-          const text = await session.console_text();
-          if (text !== seen) {
-            seen = text;
-            changed = Date.now();
-          }
-        }
+        await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation', timeout: 15000 })
+          .catch(() => { throw new Error('the program did not wait for input within 15 s, before typing ' + JSON.stringify(line)); });
         await page.type('#typed', line);
         await page.keyboard.press('Enter');
       }
@@ -87,6 +75,36 @@ export function make_session(page, page_path) {
       await page.waitForFunction(wanted => document.getElementById('console').textContent
                                              .split('[Programm beendet').length > wanted,
                                  { polling: 50, timeout: 10000 }, runs);
+    },
+    // Waits until the page's scroll position has stayed the same for ten frames: a scroll the
+    // browser runs on its own (a wheel's, a swipe's, one that keeps a focused element in view)
+    // has ended.
+    scrolling_ended: () => page.evaluate(() => new Promise(resolve => {
+      let [last, still] = [window.scrollY, 0];
+      const look = () => {
+        [still, last] = [window.scrollY === last ? still + 1 : 0, window.scrollY];
+        if (still >= 10) {
+          resolve();
+        } else {
+          requestAnimationFrame(look);
+        }
+      };
+      requestAnimationFrame(look);
+    })),
+    // Scrolls the element's centre to the window's centre (or as near as the page scrolls) until,
+    // once scrolling has ended, its centre is in view; its box then.
+    async centred_in_view(selector) {
+      for (let attempt = 0; attempt < 10; ++attempt) {
+        await page.$eval(selector, element => element.scrollIntoView({ block: 'center', inline: 'center' }));
+        await session.scrolling_ended();
+        const box = await (await page.$(selector)).boundingBox();
+        const { width, height } = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        if (x >= 0 && x < width && y >= 0 && y < height) {
+          return box;
+        }
+      }
+      throw new Error(selector + ' did not stay in view');
     },
     // Two frames later: what a click or key asked to be drawn has been drawn.
     after_frames: () => page.evaluate(() => new Promise(resolve =>

@@ -8,6 +8,7 @@ import { chosen_after_move, comparison_ended, drawn_to_end, frame_passed, initia
          run_kept, run_started, step_chosen, stepped } from '../../page/model/page_state.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import { orbit_of } from './orbits.mjs';
+import { run_finished } from '../../page/model/state.js';
 
 const run = (name, orbit) => ({ name, orbit });
 const from_02 = run('repeller', orbit_of([0.2, 0.2]));
@@ -42,25 +43,25 @@ test('a typed line is added to the run shown, the old state untouched', () => {
   assert.deepEqual(state.typed, ['0.1']);
 });
 
-test('a frame draws the steps due and stops at the end of an ended run only', () => {
+test('a frame draws the steps due and stops at the end of a finished run only', () => {
   const cases = [
-    { why: 'the first step at once', state: { drawn: 0, last_step_time: 0 }, now: 16, known: 5, exited: false,
+    { why: 'the first step at once', state: { drawn: 0, last_step_time: 0 }, now: 16, known: 5, finished: false,
       next: { drawn: 1, last_step_time: 16, playing: true } },
-    { why: 'not before the step is due', state: { drawn: 1, last_step_time: 16 }, now: 100, known: 5, exited: false,
+    { why: 'not before the step is due', state: { drawn: 1, last_step_time: 16 }, now: 100, known: 5, finished: false,
       next: { drawn: 1, last_step_time: 16, playing: true } },
-    { why: 'the last step of an ended run stops the drawing', state: { drawn: 4, last_step_time: 16 }, now: 400,
-      known: 5, exited: true, next: { drawn: 5, last_step_time: 400, playing: false } },
-    { why: 'a running run may have more steps to come', state: { drawn: 4, last_step_time: 16 }, now: 400,
-      known: 5, exited: false, next: { drawn: 5, last_step_time: 400, playing: true } },
+    { why: 'the last step of a finished run stops the drawing', state: { drawn: 4, last_step_time: 16 }, now: 400,
+      known: 5, finished: true, next: { drawn: 5, last_step_time: 400, playing: false } },
+    { why: 'a run still running may have more steps to come', state: { drawn: 4, last_step_time: 16 }, now: 400,
+      known: 5, finished: false, next: { drawn: 5, last_step_time: 400, playing: true } },
     { why: 'never past the known steps', state: { drawn: 0, last_step_time: 16 }, now: 1e9, known: 1000,
-      exited: false, next: { drawn: 1000, last_step_time: 1e9, playing: true } },
-    { why: 'a run that ended with no step does not stop the drawing', state: { drawn: 0, last_step_time: 0 },
-      now: 16, known: 0, exited: true, next: { drawn: 0, last_step_time: 0, playing: true } },
+      finished: false, next: { drawn: 1000, last_step_time: 1e9, playing: true } },
+    { why: 'a run finished with no step does not stop the drawing', state: { drawn: 0, last_step_time: 0 },
+      now: 16, known: 0, finished: true, next: { drawn: 0, last_step_time: 0, playing: true } },
     { why: 'paused: nothing changes', state: { drawn: 1, last_step_time: 16, playing: false }, now: 9999, known: 5,
-      exited: false, next: { drawn: 1, last_step_time: 16, playing: false } },
+      finished: false, next: { drawn: 1, last_step_time: 16, playing: false } },
   ];
-  for (const { why, state, now, known, exited, next } of cases) {
-    const { drawn, last_step_time, playing } = frame_passed(state_with({ run: below, ...state }), now, known, exited);
+  for (const { why, state, now, known, finished, next } of cases) {
+    const { drawn, last_step_time, playing } = frame_passed(state_with({ run: below, ...state }), now, known, finished);
     assert.deepEqual({ drawn, last_step_time, playing }, next, why);
   }
   const unchanged = state_with({ run: below, drawn: 3, last_step_time: 16 });
@@ -85,17 +86,17 @@ test('stepping by hand pauses and stays between the start value and the last kno
 
 test('the play button pauses while drawing, and plays again from the start once all is drawn', () => {
   const cases = [
-    { why: 'drawing: pauses', state: { drawn: 2, playing: true }, known: 5, exited: true,
+    { why: 'drawing: pauses', state: { drawn: 2, playing: true }, known: 5, finished: true,
       next: { drawn: 2, playing: false } },
-    { why: 'paused: plays on from the step drawn', state: { drawn: 2, playing: false }, known: 5, exited: true,
+    { why: 'paused: plays on from the step drawn', state: { drawn: 2, playing: false }, known: 5, finished: true,
       next: { drawn: 2, playing: true } },
-    { why: 'an ended run drawn whole: from the start', state: { drawn: 5, playing: false }, known: 5, exited: true,
+    { why: 'a finished run (ended, or at its pause) drawn whole: from the start', state: { drawn: 5, playing: false }, known: 5, finished: true,
       next: { drawn: 0, playing: true } },
-    { why: 'a running run drawn so far: waits for its next steps', state: { drawn: 5, playing: false }, known: 5,
-      exited: false, next: { drawn: 5, playing: true } },
+    { why: 'a run still running, drawn so far: waits for its next steps', state: { drawn: 5, playing: false }, known: 5,
+      finished: false, next: { drawn: 5, playing: true } },
   ];
-  for (const { why, state, known, exited, next } of cases) {
-    const after = play_toggled(state_with({ ...state, last_step_time: 99 }), known, exited);
+  for (const { why, state, known, finished, next } of cases) {
+    const after = play_toggled(state_with({ ...state, last_step_time: 99 }), known, finished);
     assert.deepEqual({ drawn: after.drawn, playing: after.playing }, next, why);
     if (after.playing) {
       assert.equal(after.last_step_time, 0, why + ': the next step at once');
@@ -150,4 +151,16 @@ test('keeping a run, ending the comparison, and opening a link', () => {
   }
   const opened = link_opened(state_with({ run: below, kept: from_02, kept_typed: ['0.2', '40'] }));
   assert.deepEqual([opened.kept, opened.kept_typed, opened.run], [null, [], below], 'a link ends the comparison');
+});
+
+test('a run is finished once it has ended, or while it waits for a line with none typed ahead', () => {
+  const cases = [
+    { why: 'running', run: { exited: false, waiting: null, input: [] }, finished: false },
+    { why: 'waiting for a line', run: { exited: false, waiting: () => {}, input: [] }, finished: true },
+    { why: 'a line typed ahead, not read yet', run: { exited: false, waiting: () => {}, input: ['5'] }, finished: false },
+    { why: 'ended', run: { exited: true, waiting: null, input: [] }, finished: true },
+  ];
+  for (const { why, run, finished } of cases) {
+    assert.equal(run_finished(run), finished, why);
+  }
 });

@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { automatic_view, pixel_of, transformed_view, view_around } from '../../page/plots/view.js';
+import { automatic_view, identity_transform, moved_by, pinched, pixel_of, scaled_about, transformed_view, view_around,
+         zoom_step } from '../../page/plots/view.js';
 
 const box = { left: 84, top: 16, size: 420 };
 const close = (actual, expected, why) =>
@@ -52,4 +53,31 @@ test('a zoom or pan of the pixels moves the view as the plot shows it', () => {
       close(seen[key], expected[key], why + ', ' + key);
     }
   }
+});
+
+test('a gesture\'s transform: what lies under the pointer, or between the fingers, stays there', () => {
+  const shown_at = (transform, p) => ({ x: transform.k * p.x + transform.x, y: transform.k * p.y + transform.y });
+  const plot_pixel_under = (transform, screen) => ({ x: (screen.x - transform.x) / transform.k,
+                                                     y: (screen.y - transform.y) / transform.k });
+  const start = { k: 1.5, x: -20, y: 30 };
+  const pointer = { x: 200, y: 120 };
+  const under = plot_pixel_under(start, pointer);
+  for (const factor of [zoom_step, 1 / zoom_step, 4]) {
+    const after = scaled_about(start, factor, pointer);
+    close(after.k, start.k * factor, 'scaled by ' + factor);
+    const now = shown_at(after, under);
+    close(now.x, pointer.x, 'x stays under the pointer');
+    close(now.y, pointer.y, 'y stays under the pointer');
+  }
+  assert.deepEqual(moved_by(start, 5, -7), { k: 1.5, x: -15, y: 23 }, 'a drag moves by its pixels');
+  assert.deepEqual(scaled_about(identity_transform, 1, pointer), identity_transform, 'a factor of 1 changes nothing');
+
+  const from = [{ x: 100, y: 100 }, { x: 140, y: 100 }];
+  const to = [{ x: 90, y: 130 }, { x: 170, y: 130 }];
+  const pinch = pinched(start, from, to);
+  close(pinch.k, start.k * 2, 'fingers spread twice as far: twice as large');
+  const middle = plot_pixel_under(start, { x: 120, y: 100 });
+  const now = shown_at(pinch, middle);
+  close(now.x, 130, 'what lay between the fingers moves with them (x)');
+  close(now.y, 130, 'what lay between the fingers moves with them (y)');
 });
