@@ -14,12 +14,11 @@ import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
 import { programs } from '../model/programs.js';
 import { exact_texts } from '../model/state.js';
-import { run_description } from '../words/run_description.js';
+import { run_description, start_value_name } from '../words/run_description.js';
 import { element } from './svg.js';
 import { texts } from '../words/texts.js';
 import { automatic_view } from './view.js';
 import { current_view, set_plot_box } from './zoom.js';
-import { shortest_decimal } from '../model/floats.js';
 import { $, set_text } from '../browser/dom.js';
 
 let stale = false;
@@ -57,8 +56,7 @@ export function following_view(state) {
 
 // A run's name in a legend: its program and its start value.
 function legend_name(run, kept) {
-  const start = run.orbit.start_bits === null ? '?' : shortest_decimal(run.orbit.start_bits);
-  return (kept ? texts.kept_run_name : texts.run_name)(programs[run.name].short_title, start);
+  return (kept ? texts.kept_run_name : texts.run_name)(programs[run.name].short_title, start_value_name(run));
 }
 
 function draw_plots(state) {

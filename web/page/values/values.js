@@ -5,7 +5,7 @@
 import { compared_run } from '../model/comparison.js';
 import { steps_known } from '../model/orbit.js';
 import { chosen_after_move, step_chosen } from '../model/page_state.js';
-import { shortest_decimal } from '../model/floats.js';
+import { start_value_name } from '../words/run_description.js';
 import { first_difference } from '../model/measures.js';
 import { change_page, exact_texts, page_state } from '../model/state.js';
 import { comparison_row_cells, row_cells } from './rows.js';
@@ -31,9 +31,8 @@ function set_columns(run, kept) {
     values_head.replaceChildren(...[step, printed, exact, hexadecimal].map(header_cell));
     return;
   }
-  const start_of = r => (r.orbit.start_bits === null ? '?' : shortest_decimal(r.orbit.start_bits));
-  const both = column => [texts.column_of(column, start_of(run)),
-                          texts.column_of(column, start_of(kept)) + ' ' + texts.kept_mark];
+  const both = column => [texts.column_of(column, start_value_name(run)),
+                          texts.column_of(column, start_value_name(kept)) + ' ' + texts.kept_mark];
   values_head.replaceChildren(...[step, ...both(printed), ...both(exact), ...both(hexadecimal)].map(header_cell));
 }
 

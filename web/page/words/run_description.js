@@ -4,6 +4,12 @@
 import { shortest_decimal } from '../model/floats.js';
 import { texts } from './texts.js';
 
+// The start value a legend or a column names a run by: the float read, as its shortest decimal,
+// or "?" before one is read.
+export function start_value_name({ orbit }) {
+  return orbit.start_bits === null ? '?' : shortest_decimal(orbit.start_bits);
+}
+
 export function run_description({ title, orbit }) {
   if (orbit.start_bits === null) {
     return texts.run_started(title);

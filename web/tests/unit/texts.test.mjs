@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { texts } from '../../page/words/texts.js';
-import { run_description } from '../../page/words/run_description.js';
+import { run_description, start_value_name } from '../../page/words/run_description.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import { orbit_of } from './orbits.mjs';
 
@@ -56,4 +56,6 @@ test('a run in words: its title, and its start value once read', () => {
   assert.equal(run_description({ title, orbit: new_orbit() }), texts.run_started(title));
   assert.equal(run_description({ title, orbit: orbit_of([0.1, 0.99500417]) }),
                'Die Iteration x = cos(x), Startwert 0.1, 1 Schritt', 'the float read as its shortest decimal');
+  assert.equal(start_value_name({ orbit: orbit_of([0.19999999, 0.19999987]) }), '0.19999999');
+  assert.equal(start_value_name({ orbit: new_orbit() }), '?', 'none read yet');
 });
