@@ -23,6 +23,9 @@ export function on_runs(on_started, on_ended) {
 }
 
 // Starts `name` below what the console holds, with `lines` typed ahead as its first input.
+// A program that cannot be started (the browser refuses its module, as when it cannot reserve
+// its memory) or that aborts ends its run with a note that says so: the next typed line starts
+// it anew, as after its end.
 export function start_run(name, lines = []) {
   if (!(name in programs)) {
     name = first_program;
@@ -42,6 +45,23 @@ export function start_run(name, lines = []) {
   }
   const shown = () => page_state().run === run;
   const mine = f => (...parameters) => (shown() ? f(...parameters) : undefined);
+  const end = (note, ahead) => {
+    run.exited = true;
+    report_program('ended');
+    queue_note(note);
+    listeners.ended(run);
+    // Lines typed while the program was ending (a second RETURN at the pause) are not lost: they
+    // start the next run, as they would after its end.
+    if (ahead.length > 0) {
+      restart(ahead);
+    }
+  };
+  const fail = note => {
+    run.failed = true;
+    if (shown() && !run.exited) {
+      end(note, []);
+    }
+  };
   const make_module = globalThis[programs[name].factory];
   make_module({
     page_write: mine((file_descriptor, bytes) => take_output(decode(bytes), file_descriptor === 1)),
@@ -51,24 +71,15 @@ export function start_run(name, lines = []) {
     page_turn: page_turn,
     print: () => {},
     printErr: () => {},
+    onAbort: what => fail((run.module === null ? texts.program_not_started : texts.program_failed)(String(what))),
   }).then(module => {
     run.module = module;
-    return module.ccall('main', 'number', [], [], { async: true });
-  }).then(status => {
-    if (!shown()) {
-      return;
-    }
-    run.exited = true;
-    report_program('ended');
-    queue_note(texts.program_ended(status));
-    listeners.ended(run);
-    // Lines typed while the program was ending (a second RETURN at the pause) are not lost: they
-    // start the next run, as they would after its end.
-    const ahead = unread_lines(run);
-    if (ahead.length > 0) {
-      restart(ahead);
-    }
-  });
+    return module.ccall('main', 'number', [], [], { async: true }).then(status => {
+      if (shown() && !run.failed) {
+        end(texts.program_ended(status), unread_lines(run));
+      }
+    }, error => fail(texts.program_failed(String(error))));
+  }, error => fail(texts.program_not_started(String(error))));
 }
 
 // After the last run has ended, a typed line starts the same program again: an empty line (a

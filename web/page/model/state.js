@@ -26,11 +26,11 @@ export function when_page_changes(listener) {
 }
 
 // A run's record (run.js): its program's name and title, the program's module once made, whether
-// it ended or was replaced, the typed text not yet read and the read waiting for it, its floats
+// it ended, was replaced or failed, the typed text not yet read and the read waiting for it, its floats
 // and printed lines, and the exact texts asked of it.
 export function new_run(name, title, number, orbit) {
   return {
-    name: name, title: title, number: number, module: null, exited: false, abandoned: false,
+    name: name, title: title, number: number, module: null, exited: false, abandoned: false, failed: false,
     input: [], input_offset: 0, waiting: null,
     orbit: orbit,
     exact: new Map(),  // by bit pattern
@@ -46,14 +46,24 @@ export function run_finished(run) {
 // The exact decimal and hexadecimal texts of a float, asked of the run's program (its own
 // printing, in the module) once for each float. Called directly, not by ccall: while the
 // program waits for input, ccall would answer with a promise; the two functions never wait.
+// A program that failed (run.js: it aborted, and its module answers nothing more) gives "?".
+const unknown_texts = Object.freeze({ decimal: '?', hexadecimal: '?' });
 export function exact_texts(run, bits) {
   let found = run.exact.get(bits);
   if (found === undefined) {
     const module = run.module;
-    found = {
-      decimal: module.UTF8ToString(module._page_exact_decimal(bits)),
-      hexadecimal: module.UTF8ToString(module._page_exact_hexadecimal(bits)),
-    };
+    if (run.failed) {
+      return unknown_texts;
+    }
+    try {
+      found = {
+        decimal: module.UTF8ToString(module._page_exact_decimal(bits)),
+        hexadecimal: module.UTF8ToString(module._page_exact_hexadecimal(bits)),
+      };
+    } catch {
+      run.failed = true;  // the module aborted (its onAbort has ended the run)
+      return unknown_texts;
+    }
     run.exact.set(bits, found);
   }
   return found;

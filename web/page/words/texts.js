@@ -6,6 +6,11 @@ const german_number = count => count.toLocaleString('de-DE');
 export const texts = {
   // The console.
   program_aborted: '[Programm abgebrochen]\n',
+  program_failed: what => '[Programm abgebrochen: ' +
+    (/OOM|memory|Speicher/i.test(what) ? 'nicht genug Arbeitsspeicher' : 'ein Fehler im Programm (' + what + ')') +
+    '; RETURN oder eine Eingabe startet es neu]\n',
+  program_not_started: why => '[Programm konnte nicht gestartet werden (' + why +
+    '); RETURN oder eine Eingabe versucht es erneut]\n',
   program_ended: status =>
     '[Programm beendet mit Status ' + status + '; RETURN oder eine Eingabe startet es neu]\n',
   line_not_shown: left_out => ' … [' + german_number(left_out) + ' Zeichen hier nicht gezeigt] … ',

@@ -59,6 +59,53 @@ export async function console_and_export(session) {
           'the next run waits for its start value: ' + JSON.stringify(text.slice(-250)));
   });
 
+  await section('a program that cannot start, or that aborts, says so in German; RETURN starts it anew', async () => {
+    await session.open('attractor');
+    await session.type_lines(['1', '3']);
+    const ended = () => page.waitForFunction(() => document.body.dataset.program === 'ended', { polling: 'mutation', timeout: 10000 });
+    // The browser refuses the next module, as it does when it cannot reserve a new memory.
+    await page.evaluate(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = () => {
+        WebAssembly.instantiate = instantiate;
+        return Promise.reject(new RangeError('WebAssembly.Memory(): could not allocate memory'));
+      };
+    });
+    await session.type_lines(['']);  // RETURN at the pause ends the run,
+    await ended();
+    await page.keyboard.press('Enter');  // and another starts the next one
+    await page.waitForFunction(() => document.getElementById('console').textContent.includes('konnte nicht gestartet'),
+                               { polling: 'mutation', timeout: 10000 });
+    await ended();
+    check((await session.console_text()).includes('[Programm konnte nicht gestartet werden (RangeError: ' +
+          'WebAssembly.Memory(): could not allocate memory); RETURN oder eine Eingabe versucht es erneut]'),
+          'the refused start is said: ' + JSON.stringify((await session.console_text()).slice(-300)));
+    // A module that aborts when asked for a float's exact text, as when its memory runs out.
+    await page.evaluate(() => {
+      const make = window.make_attractor;
+      window.make_attractor = options => make(options).then(module => {
+        window.make_attractor = make;
+        module._page_exact_decimal = () => {
+          options.onAbort('OOM');
+          throw new WebAssembly.RuntimeError('Aborted(OOM)');
+        };
+        return module;
+      });
+    });
+    await page.keyboard.press('Enter');  // RETURN tries again
+    await session.type_lines(['1 3']);
+    await ended();
+    await page.waitForFunction(() => document.getElementById('line-count').textContent === '3',
+                               { polling: 'mutation', timeout: 10000 });
+    check((await session.console_text()).includes('[Programm abgebrochen: nicht genug Arbeitsspeicher; ' +
+          'RETURN oder eine Eingabe startet es neu]'), 'the abort is said: ' + JSON.stringify((await session.console_text()).slice(-300)));
+    await page.keyboard.press('Enter');  // and a RETURN starts it anew
+    await session.type_lines(['1', '3']);
+    await page.waitForFunction(() => document.getElementById('console').textContent.endsWith('druecken . . .'),
+                               { polling: 'mutation', timeout: 10000 });
+    check((await session.text_of('#read-exact')).startsWith('1'), 'the new run has its exact texts again');
+  });
+
   await section('export from the page itself: transcript, both plots as files of their own, the values', async () => {
     await session.run('attractor', ['1', '40', '']);
     const transcript = await session.downloaded('#save-transcript');
