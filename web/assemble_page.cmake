@@ -1,9 +1,9 @@
-# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D PROGRAM_SCRIPTS="a.js;b.js"
+# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D PROGRAM_PART=...
 #       -D PAGE=... -P assemble_page.cmake
-# Puts the style sheets, the programs' single-file scripts (each in a script element of its own)
-# and the page's script into the page template in place of their markers (/*PAGE_STYLE*/,
-# <!--PROGRAM_SCRIPTS-->, /*PAGE_SCRIPT*/). A script must not contain "</script", which would end
-# it inside the page.
+# Puts the style sheets, the programs' part (embed_programs.mjs: their loader and modules) and
+# the page's script into the page template in place of their markers (/*PAGE_STYLE*/,
+# <!--PROGRAM_SCRIPTS-->, /*PAGE_SCRIPT*/). The page's script must not contain "</script", which
+# would end it inside the page.
 function(script_text file out)
     file(READ ${file} script)
     string(FIND "${script}" "</script" closing)
@@ -20,11 +20,7 @@ foreach(sheet IN LISTS STYLES)
     string(APPEND style "${text}")
 endforeach()
 string(REPLACE "/*PAGE_STYLE*/" "${style}" page "${page}")
-set(programs "")
-foreach(file IN LISTS PROGRAM_SCRIPTS)
-    script_text(${file} script)
-    string(APPEND programs "<script>\n${script}\n</script>\n")
-endforeach()
+file(READ ${PROGRAM_PART} programs)
 string(REPLACE "<!--PROGRAM_SCRIPTS-->\n" "${programs}" page "${page}")
 script_text(${PAGE_SCRIPT} script)
 string(REPLACE "/*PAGE_SCRIPT*/" "${script}" page "${page}")

@@ -184,4 +184,6 @@ for (const example of document.querySelectorAll('a.example, #run-link')) {
 }
 window.addEventListener('hashchange', () => open_link(location.hash.slice(1)));
 open_link(location.hash.slice(1));
-focus_typed();
+// The keyboard on the input line once the first frame is painted: focus lays the page out, which
+// would delay that frame.
+requestAnimationFrame(() => setTimeout(focus_typed));

@@ -1,4 +1,5 @@
-// A run's life: the program's module made (its factory is in the page), main called as an
+// A run's life: the program's module made (by the one loader in the page, from the program's
+// compiled WebAssembly, browser/program_code.js), main called as an
 // asynchronous call that ends when the program has ended, the module's hooks (write, a repeated
 // block, read, a turn, each step's pair) bound to this run alone. A run replaced by another is
 // abandoned: its module keeps waiting for input that never comes.
@@ -12,6 +13,7 @@ import { page_turn, read_typed, send_line, unread_lines } from './terminal/input
 import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
 import { texts } from './words/texts.js';
 import { report_program } from './browser/dom.js';
+import { instantiate_program } from './browser/program_code.js';
 
 let run_number = 0;
 const listeners = { started: () => {}, ended: () => {} };
@@ -62,8 +64,8 @@ export function start_run(name, lines = []) {
       end(note, []);
     }
   };
-  const make_module = globalThis[programs[name].factory];
-  make_module({
+  globalThis.make_program({
+    instantiateWasm: instantiate_program(name, error => fail(texts.program_not_started(String(error)))),
     page_write: mine((file_descriptor, bytes) => take_output(decode(bytes), file_descriptor === 1)),
     page_repeat_block: mine(take_repeat_block),
     page_step: mine((value_bits, next_bits) => record_step(run.orbit, value_bits, next_bits)),

@@ -82,9 +82,9 @@ export async function console_and_export(session) {
           'the refused start is said: ' + JSON.stringify((await session.console_text()).slice(-300)));
     // A module that aborts when asked for a float's exact text, as when its memory runs out.
     await page.evaluate(() => {
-      const make = window.make_attractor;
-      window.make_attractor = options => make(options).then(module => {
-        window.make_attractor = make;
+      const make = window.make_program;
+      window.make_program = options => make(options).then(module => {
+        window.make_program = make;
         module._page_exact_decimal = () => {
           options.onAbort('OOM');
           throw new WebAssembly.RuntimeError('Aborted(OOM)');

@@ -79,7 +79,7 @@ export async function layout(session, screenshots) {
       // Two fingers spread apart over the cobweb zoom it in, and leave the page where it was.
       const cdp = await page.createCDPSession();
       await session.scrolling_ended();  // the swipe's
-      const now = await (await page.$('#cobweb')).boundingBox();
+      const now = await session.centred_in_view('#cobweb');
       const [cx, cy] = [now.x + now.width / 2, now.y + now.height / 2];
       const fingers = spread => [{ x: cx - spread, y: cy, id: 0 }, { x: cx + spread, y: cy, id: 1 }];
       const scrolled = await page.evaluate(() => window.scrollY);
