@@ -6,10 +6,11 @@
 // Each alone, and beside a kept run (the attractor from 0.5 with the largest count, kept for
 // comparison): then the table and both plots carry two runs.
 // For each, the longest stretch the page's main thread was busy: the largest gap between the
-// turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms).
+// turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms); for the
+// largest count also the longest time between two painted frames (a chain of animation frames).
 // A benchmark, not a test: it prints the figures of each run.
 //
-// node page_benchmark.mjs <index.html> [runs]
+// node page_benchmark.mjs <index.html> [runs] [--largest-count-only]
 
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -17,6 +18,7 @@ import { copy_to_clipboard, paste_from_clipboard } from './clipboard.mjs';
 
 const page_path = process.argv[2];
 const runs = Number(process.argv[3] ?? 3);
+const largest_count_only = process.argv.includes('--largest-count-only');
 
 const launches = {
   chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
@@ -48,6 +50,14 @@ async function open_page(page, kept) {
       setTimeout(beat, 0);
     };
     setTimeout(beat, 0);
+    window.longest_frame_gap = 0;
+    let last_frame = performance.now();
+    const frame = now => {
+      window.longest_frame_gap = Math.max(window.longest_frame_gap, now - last_frame);
+      last_frame = now;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
   });
 }
 
@@ -83,15 +93,17 @@ async function largest_count(page, kept) {
                              { polling: 10 });
   await page.type('#typed', '2147483647');
   await longest_gap(page);
+  await page.evaluate(() => { window.longest_frame_gap = 0; });
   const started = Date.now();
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('druecken') &&
                                    document.getElementById('line-count').textContent === '2147483647',
                              { polling: 10, timeout: 120000 });
   const to_pause = Date.now() - started;
+  const frame_gap = await page.evaluate(() => Math.round(window.longest_frame_gap));
   await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '1000',
                              { polling: 50, timeout: 120000 });
-  return { milliseconds: to_pause, drawn_after: Date.now() - started, longest_gap: await longest_gap(page) };
+  return { milliseconds: to_pause, drawn_after: Date.now() - started, longest_gap: await longest_gap(page), frame_gap };
 }
 
 for (const [name, launch] of Object.entries(launches)) {
@@ -101,7 +113,7 @@ for (const [name, launch] of Object.entries(launches)) {
   for (let run = 0; run < runs; ++run) {
     for (const kept of [false, true]) {
       const beside = kept ? ' beside a kept run' : '';
-      for (const megabytes of [1, 4, 10]) {
+      for (const megabytes of largest_count_only ? [] : [1, 4, 10]) {
         const result = await paste_and_read(page, megabytes, kept);
         console.log(name + ': paste ' + megabytes + ' MB' + beside + ': longest busy stretch ' + result.paste_gap +
                     ' ms; RETURN: second prompt after ' + result.milliseconds + ' ms, longest busy stretch ' +
@@ -109,7 +121,8 @@ for (const [name, launch] of Object.entries(launches)) {
       }
       const result = await largest_count(page, kept);
       console.log(name + ': largest count' + beside + ': pause after ' + result.milliseconds + ' ms, drawing done after ' +
-                  result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms');
+                  result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms; longest time between ' +
+                  'frames up to the pause ' + result.frame_gap + ' ms');
     }
   }
   await browser.close();

@@ -12,11 +12,22 @@ import { report_program } from '../browser/dom.js';
 let typed_element = null;       // the input line
 let held_paste_element = null;  // the note of a long paste beside it
 
-// Gives the page's event loop a turn: a task of its own, after whatever waits.
+// Gives the page's event loop a turn: a task of its own, after whatever waits. A browser may
+// run such tasks back to back without painting, and a console that stands still for seconds
+// looks frozen: so once painting_interval has passed since the last frame the page saw, the turn
+// lasts until a frame has been painted. A hidden page paints no frames: it only takes turns.
+const painting_interval = 50;  // ms
 const turns = new MessageChannel();
 const turn_waiters = [];
 turns.port1.onmessage = () => turn_waiters.shift()?.();
+let last_frame = 0;
 export function page_turn() {
+  if (!document.hidden && performance.now() - last_frame > painting_interval) {
+    return new Promise(resolve => requestAnimationFrame(() => {
+      last_frame = performance.now();
+      setTimeout(resolve);  // after the frame is painted
+    }));
+  }
   return new Promise(resolve => { turn_waiters.push(resolve); turns.port2.postMessage(0); });
 }
 
