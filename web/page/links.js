@@ -50,6 +50,9 @@ export function open_link(fragment) {
   const { runs, cut } = runs_of_fragment(fragment, Object.keys(programs));
   const { program, steps } = link_replay(runs);
   start_run(program ?? first_program);
+  if (runs.length === 0 && fragment !== '') {
+    queue_note(texts.link_names_no_program(fragment.slice(0, 200), Object.keys(programs)));
+  }
   if (cut) {
     queue_note(texts.link_cut(longest_link));
   }

@@ -5,7 +5,7 @@
 
 import { compared_run } from './model/comparison.js';
 import { comparison_ended, drawn_to_end, frame_passed, play_toggled, run_kept, stepped } from './model/page_state.js';
-import { download, standalone_svg, values_csv } from './values/export.js';
+import { download, standalone_svg, transcript_file, values_csv } from './values/export.js';
 import { copy_link, open_link, page_link, run_from_neighbour, show_link } from './links.js';
 import { set_up_presentation } from './presentation.js';
 import { clear_start_value, show_start_value } from './plots/neighbours.js';
@@ -112,7 +112,7 @@ const buttons = {
   },
   'save-transcript': () =>
     download(texts.file_names.transcript(page_state().run.name), 'text/plain;charset=utf-8',
-             transcript() + texts.transcript_link(page_link())),
+             transcript_file(transcript(), page_link())),
   'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb),
   'save-distance': () => save_plot('distance', texts.file_names.distance),
   'save-values': () =>

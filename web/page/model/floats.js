@@ -19,7 +19,7 @@ export function bits_of_float(value) {
 export function shortest_decimal(bits) {
   const value = float_of_bits(bits);
   if (!Number.isFinite(value)) {
-    return Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+    return Number.isNaN(value) ? (bits >>> 31 ? '-nan' : 'nan') : value > 0 ? 'inf' : '-inf';
   }
   if (value === 0) {
     return Object.is(value, -0) ? '-0' : '0';

@@ -90,14 +90,16 @@ export function runs_of_fragment(fragment, program_names) {
 
 // What opening `runs` (runs_of_fragment) types: the program to start, and the replay's steps,
 // each { line } to type and send or { keep: true } to keep the run once it has ended. For two
-// runs the first is ended with RETURN at its pause and kept, then the second's values follow.
-// Two runs of different programs cannot be compared: the second alone is opened.
+// runs the first is ended with RETURN at its pause and kept, another RETURN starts the program
+// again, and the second's values follow once it asks for them (each after its prompt, in the
+// console and in the transcript). Two runs of different programs cannot be compared: the second
+// alone is opened.
 export function link_replay(runs) {
   const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
   const steps = [];
   used.forEach((run, index) => {
     if (index > 0) {
-      steps.push({ line: '' }, { keep: true });
+      steps.push({ line: '' }, { keep: true }, { line: '' });
     }
     steps.push(...run.inputs.map(value => ({ line: value })));
   });

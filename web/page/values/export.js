@@ -56,3 +56,9 @@ export function values_csv(orbit, exact, link) {
   }
   return lines.join('\r\n') + '\r\n';
 }
+
+// The saved transcript: the console's text, and the link to its runs on a line of its own (the
+// console may end inside a line, at a prompt or the pause).
+export function transcript_file(text, link) {
+  return text + (text === '' || text.endsWith('\n') ? '' : '\n') + texts.transcript_link(link);
+}

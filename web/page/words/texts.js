@@ -80,6 +80,8 @@ export const texts = {
   overflow_to_come: '.',
 
   // Links.
+  link_names_no_program: (link, names) => '[Der Link #' + link + ' nennt kein Programm (' +
+    names.map(name => '#' + name).join(', ') + '): ' + 'das erste wird gestartet]\n',
   link_cut: longest => '[Der Link ist länger als ' + longest + ' Zeichen: nur sein Anfang wird getippt]\n',
   link_copied: 'Link kopiert.',
   link_not_copied: 'Kopieren ging nicht: bitte den Link oben markieren und kopieren.',

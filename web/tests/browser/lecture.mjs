@@ -138,10 +138,20 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     check(screen.includes('[Der Link ist länger als 1000 Zeichen: nur sein Anfang wird getippt]'), 'the cut is said');
     check(screen.includes('abschliessen \n' + '1'.repeat(990) + '\n'), 'the first 1000 characters of the address typed');
     check(await page.evaluate(() => location.hash.length) < 1100, 'the address holds only what was typed');
+    for (const unknown of ['foo/1/5', 'Attractor/1/5', '/attractor/1/5']) {
+      await session.open(unknown);
+      await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation', timeout: 10000 });
+      check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (#attractor, #repeller)'),
+            'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
+    }
   });
 
   await section('two runs side by side: the repeller from 0.2 and from 0.19999999, by link; exports name both', async () => {
     await open_and_draw(session, 'repeller/0.2/50/repeller/0.19999999/50');
+    const screen = await session.console_text();
+    check(screen.includes('den Startwert eingeben;Eingabe mit RETURN-Taste abschliessen \n0.19999999\n'),
+          'the second start value typed after its prompt: ' + JSON.stringify(screen.slice(screen.indexOf('[Programm beendet'), 
+          screen.indexOf('[Programm beendet') + 300)));
     const paths = await page.$$eval('#cobweb polyline.path, #cobweb polyline.kept-path', nodes => nodes.map(node =>
       ({ part: node.getAttribute('class'), colour: getComputedStyle(node).stroke, dashes: node.getAttribute('stroke-dasharray'),
          steps: Number(node.dataset.steps) })));

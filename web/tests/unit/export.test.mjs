@@ -3,9 +3,9 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { standalone_svg, values_csv } from '../../page/values/export.js';
+import { standalone_svg, transcript_file, values_csv } from '../../page/values/export.js';
 import { comparison_row_cells, row_cells } from '../../page/values/rows.js';
-import { count_lines, echo_of_typed_line, first_lines_end, last_lines, whole_text_of }
+import { count_lines, echo_of_typed_line, first_lines_end, last_lines, longest_shown_line, whole_text_of }
   from '../../page/terminal/console_text.js';
 import { exact, orbit_of } from './orbits.mjs';
 
@@ -45,9 +45,21 @@ test('beside a kept run each value stands twice, and the first step whose printe
   assert.equal(comparison_row_cells(orbit, kept, 4, exact, kept_exact, 2), null);
 });
 
+test('the saved transcript ends with the link on a line of its own', () => {
+  const link = 'file:///x/index.html#repeller/0.2/40';
+  for (const text of ['0.200000 \nZum Beenden RETURN-Taste druecken . . .', 'a\n[Programm beendet mit Status 0]\n']) {
+    const file = transcript_file(text, link);
+    assert.ok(file.startsWith(text), 'the console\'s text first');
+    assert.ok(file.slice(text.length).startsWith(text.endsWith('\n') ? '[Link: ' : '\n[Link: '), JSON.stringify(file));
+    assert.ok(file.endsWith(link + ']\n'));
+  }
+});
+
 test('a typed line too long to show keeps its ends in view and is whole in the transcript', () => {
   const short = echo_of_typed_line('0.2');
   assert.deepEqual([short.text, whole_text_of(short)], ['0.2\n', '0.2\n']);
+  const longest = 'x'.repeat(longest_shown_line);
+  assert.deepEqual(echo_of_typed_line(longest), { text: longest + '\n', output: false }, 'the longest shown whole');
   const line = '0.' + '1'.repeat(1000000);
   const long = echo_of_typed_line(line);
   assert.ok(long.text.length < 10100 && long.text.endsWith('1'.repeat(100) + '\n'), 'shown: ' + long.text.length);
@@ -61,4 +73,7 @@ test('lines counted and cut without splitting the text', () => {
   assert.deepEqual([0, 1, 2, 4, 9].map(count => text.slice(0, first_lines_end(text, count))),
                    ['', 'a\n', 'a\nbb\n', 'a\nbb\n\nccc\n', text]);
   assert.deepEqual([1, 2, 5].map(limit => last_lines(text, limit)), ['d', 'ccc\nd', text]);
+  const ended = 'a\nbb\nccc\n';
+  assert.deepEqual([1, 2, 3].map(limit => last_lines(ended, limit)), ['ccc\n', 'bb\nccc\n', ended],
+                   'a text that ends with its line break: exactly the last lines asked for');
 });

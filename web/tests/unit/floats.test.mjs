@@ -45,3 +45,10 @@ test('a typed decimal placed exactly among floats', () => {
   }
   assert.equal(position_between('0.2', read, read), null, 'an empty interval');
 });
+
+test('the floats that are no number keep their sign, as the programs print them', () => {
+  const cases = [[0x7fc00000, 'nan'], [0xffc00000, '-nan'], [0x7f800000, 'inf'], [0xff800000, '-inf'], [0x80000000, '-0']];
+  for (const [bits, text] of cases) {
+    assert.equal(shortest_decimal(bits), text, bits.toString(16));
+  }
+});

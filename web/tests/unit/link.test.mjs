@@ -80,9 +80,10 @@ test('opening a link: what is typed, where the first run ends and is kept', () =
   const cases = [
     { why: 'one run', runs: [{ program: 'repeller', inputs: ['0.2', '40'] }],
       program: 'repeller', steps: [line('0.2'), line('40')] },
-    { why: 'two runs of one program: RETURN at the first pause, keep, then the second',
+    { why: 'two runs of one program: RETURN at the first pause, keep, RETURN to start again, then the second',
       runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
-      program: 'repeller', steps: [line('0.2'), line('40'), line(''), { keep: true }, line('0.19999999'), line('40')] },
+      program: 'repeller',
+      steps: [line('0.2'), line('40'), line(''), { keep: true }, line(''), line('0.19999999'), line('40')] },
     { why: 'two programs cannot be compared: the second alone',
       runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'attractor', inputs: ['1', '5'] }],
       program: 'attractor', steps: [line('1'), line('5')] },
