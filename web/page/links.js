@@ -36,6 +36,9 @@ export function show_link(state) {
   }
   $('run-link').href = '#' + fragment;
   set_text($('run-link'), page_link());
+  // A page opened from disk has an address no other computer opens: the part after # does.
+  $('local-link').hidden = location.protocol !== 'file:';
+  set_text($('local-link'), location.protocol === 'file:' ? texts.local_link('#' + fragment) : '');
   set_text($('keep'), kept_run === null ? texts.keep_run : texts.end_comparison);
   $('keep').setAttribute('aria-pressed', String(kept_run !== null));
   set_text($('link-status'), kept_run !== null && kept === null ? texts.kept_alone(run_description(kept_run)) : '');

@@ -84,6 +84,8 @@ export const texts = {
     names.map(name => '#' + name).join(', ') + '): ' + 'das erste wird gestartet]\n',
   link_cut: longest => '[Der Link ist länger als ' + longest + ' Zeichen: nur sein Anfang wird getippt]\n',
   link_copied: 'Link kopiert.',
+  local_link: fragment => 'Diese Seite ist von der Festplatte geöffnet: der Link gilt nur auf diesem Rechner. ' +
+    'In jeder Kopie der Seite, auch auf einem Server, öffnet der Teil ab # dieselben Läufe: ' + fragment,
   link_not_copied: 'Kopieren ging nicht: bitte den Link oben markieren und kopieren.',
 
   // Two runs side by side.

@@ -103,6 +103,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
           'the run: ' + await session.text_of('#run-description'));
     check((await session.text_of('#run-link')).endsWith('index.html#repeller/0.19999999/40'),
           'the link shown: ' + await session.text_of('#run-link'));
+    check((await session.text_of('#local-link')).endsWith('dieselben Läufe: #repeller/0.19999999/40'),
+          'opened from disk, the part after # is offered: ' + await session.text_of('#local-link'));
     await session.open('attractor');
     await session.type_lines(['1 3']);
     await wait_at_pause(page, 'attractor/1/3');
