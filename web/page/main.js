@@ -15,7 +15,7 @@ import { clear_typed, focus_typed, set_up_input } from './terminal/input.js';
 import { values_around_step } from './plots/path_points.js';
 import { listed_note, play_button_label } from './plots/playback_words.js';
 import { clear_plots, draw_plots_if_asked, following_view, request_plots } from './plots/plots.js';
-import { run_description } from './words/run_description.js';
+import { run_description, start_value_name } from './words/run_description.js';
 import { programs } from './model/programs.js';
 import { steps_known } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
@@ -115,9 +115,12 @@ const buttons = {
              transcript_file(transcript(), page_link())),
   'save-cobweb': () => save_plot('cobweb', texts.file_names.cobweb),
   'save-distance': () => save_plot('distance', texts.file_names.distance),
-  'save-values': () =>
-    download(texts.file_names.values(page_state().run.name), 'text/csv;charset=utf-8',
-             values_csv(page_state().run.orbit, bits => exact_texts(page_state().run, bits), page_link())),
+  'save-values': () => {
+    const state = page_state();
+    const runs = [state.run, compared_run(state)].filter(run => run !== null)
+        .map(run => ({ orbit: run.orbit, exact: bits => exact_texts(run, bits), start: start_value_name(run) }));
+    download(texts.file_names.values(state.run.name), 'text/csv;charset=utf-8', values_csv(runs, page_link()));
+  },
   'copy-link': copy_link,
   'keep': () => {
     change_page(page_state().kept === null ? run_kept : comparison_ended);

@@ -39,22 +39,34 @@ export function standalone_svg(serialized, description, size) {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + root + '>' + body + '\n';
 }
 
+const csv_cell = text => (/[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text);
+
 // The values as CSV, lines ended by CR LF as spreadsheets expect: step, printed line, exact value,
-// hexadecimal, for the start value and each known step; then the run's link, when given.
-export function values_csv(orbit, exact, link) {
-  const lines = [texts.csv_header];
-  for (let step = 0; step <= steps_known(orbit); ++step) {
-    const bits = bits_of_step(orbit, step);
-    if (bits === undefined) {
+// hexadecimal, for the start value and each known step; then the runs' link, when given. `runs`:
+// the run shown, and the kept one beside it in a comparison, each { orbit, exact (bits → its
+// texts), start (its start value's name) }. Two runs give each column twice, the kept run's
+// second, as the table shows them; a step one run lacks is left empty.
+export function values_csv(runs, link) {
+  const header = texts.csv_header.split(',');
+  const lines = [runs.length === 1 ? header : [header[0], ...header.slice(1).flatMap(column =>
+    runs.map((run, index) => texts.column_of(column, run.start) + (index > 0 ? ' ' + texts.kept_mark : '')))]];
+  const last = Math.max(...runs.map(run => steps_known(run.orbit)));
+  for (let step = 0; step <= last; ++step) {
+    const cells = runs.map(({ orbit, exact }) => {
+      const bits = bits_of_step(orbit, step);
+      if (bits === undefined) {
+        return null;
+      }
+      const { decimal, hexadecimal } = exact(bits);
+      return [step === 0 ? '' : orbit.printed[step - 1], decimal, hexadecimal];
+    });
+    if (cells.every(run_cells => run_cells === null)) {
       break;
     }
-    const { decimal, hexadecimal } = exact(bits);
-    lines.push([step, step === 0 ? '' : orbit.printed[step - 1], decimal, hexadecimal].join(','));
+    lines.push([String(step), ...[0, 1, 2].flatMap(column => cells.map(run_cells => run_cells?.[column] ?? ''))]);
   }
-  if (link !== undefined) {
-    lines.push(texts.csv_link + ',"' + link.replace(/"/g, '""') + '"');
-  }
-  return lines.join('\r\n') + '\r\n';
+  const text = lines.map(cells => cells.map(csv_cell).join(',')).join('\r\n') + '\r\n';
+  return link === undefined ? text : text + texts.csv_link + ',"' + link.replace(/"/g, '""') + '"\r\n';
 }
 
 // The saved transcript: the console's text, and the link to its runs on a line of its own (the

@@ -142,7 +142,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     check(await page.evaluate(() => location.hash.length) < 1100, 'the address holds only what was typed');
     for (const unknown of ['foo/1/5', 'Attractor/1/5', '/attractor/1/5']) {
       await session.open(unknown);
-      await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation', timeout: 10000 });
+      await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                                 { polling: 'mutation', timeout: 10000 });
       check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (#attractor, #repeller)'),
             'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
     }
@@ -182,6 +183,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     const cobweb = await session.downloaded('#save-cobweb');
     check(cobweb.text.includes('Zum Vergleich daneben (gestrichelt): abstoßender Fixpunkt x = 11 x − 2, Startwert 0.2, 50 Schritte') &&
           cobweb.text.includes('#repeller/0.2/50/repeller/0.19999999/50</desc>'), 'the exported cobweb names both runs and the link');
+    const values = (await session.downloaded('#save-values')).text.split('\r\n');
+    check(values[0].startsWith('Schritt,"gedruckt, x₀ = 0.19999999","gedruckt, x₀ = 0.2 (behalten)"') &&
+          values[3].startsWith('2,0.199999,0.200000,'), 'the saved values hold both runs: ' + JSON.stringify(values.slice(0, 4)));
     if (screenshots.comparison !== undefined) {
       await page.setViewport({ width: 1280, height: 1000 });
       await page.evaluate(() => window.scrollTo(0, 0));

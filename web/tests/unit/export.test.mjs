@@ -23,13 +23,27 @@ test('an exported plot stands on its own: its size, its run, no attribute of the
 });
 
 test('the values as CSV: a header, the start value, a row for each known step, CR LF', () => {
-  const csv = values_csv(orbit_of([1, 0.5, 0.25]), exact);
+  const csv = values_csv([{ orbit: orbit_of([1, 0.5, 0.25]), exact, start: '1' }]);
   assert.equal(csv, 'Schritt,gedruckt,exakter Wert,hexadezimal\r\n0,,exact:3f800000,hex:3f800000\r\n' +
                     '1,0.500000,exact:3f000000,hex:3f000000\r\n2,0.250000,exact:3e800000,hex:3e800000\r\n');
   assert.deepEqual(row_cells(orbit_of([1, 0.5]), 0, exact), ['0 (Start)', '–', 'exact:3f800000', 'hex:3f800000']);
   assert.equal(row_cells(orbit_of([1, 0.5]), 2, exact), null, 'a step not yet known');
-  const linked = values_csv(orbit_of([1, 0.5]), exact, 'file:///a,"b"/index.html#attractor/1/1');
+  const linked = values_csv([{ orbit: orbit_of([1, 0.5]), exact, start: '1' }], 'file:///a,"b"/index.html#attractor/1/1');
   assert.ok(linked.endsWith('\r\nLink,"file:///a,""b""/index.html#attractor/1/1"\r\n'), linked);
+});
+
+test('the CSV of a comparison holds both runs, each column twice, the kept run\'s second', () => {
+  const kept_exact = bits => ({ decimal: 'kept:' + bits.toString(16), hexadecimal: 'kepthex:' + bits.toString(16) });
+  const csv = values_csv([{ orbit: orbit_of([1, 0.5, 0.25]), exact, start: '1' },
+                          { orbit: orbit_of([1, 0.75]), exact: kept_exact, start: '1.0000001' }]);
+  assert.equal(csv.split('\r\n')[0], 'Schritt,"gedruckt, x₀ = 1","gedruckt, x₀ = 1.0000001 (behalten)",' +
+               '"exakter Wert, x₀ = 1","exakter Wert, x₀ = 1.0000001 (behalten)",' +
+               '"hexadezimal, x₀ = 1","hexadezimal, x₀ = 1.0000001 (behalten)"');
+  assert.deepEqual(csv.split('\r\n').slice(1), [
+    '0,,,exact:3f800000,kept:3f800000,hex:3f800000,kepthex:3f800000',
+    '1,0.500000,0.750000,exact:3f000000,kept:3f400000,hex:3f000000,kepthex:3f400000',
+    '2,0.250000,,exact:3e800000,,hex:3e800000,', '',
+  ], 'the step the kept run lacks is left empty');
 });
 
 test('beside a kept run each value stands twice, and the first step whose printed lines differ is marked', () => {
