@@ -46,13 +46,14 @@ export function tick_labeller(low, high, count) {
   return value => fixed(Math.abs(value) < spacing * 1e-6 ? 0 : value);
 }
 
-// A positive size, as a sentence names it: three significant digits, as a·10ᵏ (2.98·10⁻⁹) beyond
-// the plain decimals' range.
-export function format_distance(value) {
+// A positive size, as a sentence names it: `digits` significant digits (three unless asked), as
+// a·10ᵏ (2.98·10⁻⁹) beyond the plain decimals' range. The value it shows is
+// Number(value.toPrecision(digits)).
+export function format_distance(value, digits = 3) {
   if (value >= plain_below && value < plain_above) {
-    return format('.3r')(value);
+    return format('.' + digits + 'r')(value);
   }
-  const [mantissa, exponent] = format('.2e')(value).split('e');
+  const [mantissa, exponent] = format('.' + (digits - 1) + 'e')(value).split('e');
   return mantissa + '·' + power_of_ten_label(Number(exponent.replace(minus, '-')));
 }
 

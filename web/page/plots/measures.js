@@ -3,7 +3,8 @@
 // of the orbit; the exact decimal text of a float is asked of `exact_decimal(bits)`, the
 // programs' own printing.
 
-import { cycle_at_end } from '../model/measures.js';
+import { cycle_at_end, largest_float } from '../model/measures.js';
+import { format_distance } from './axes.js';
 import { bits_of_step, distance_of_step, steps_known, value_of_step } from '../model/orbit.js';
 import { texts } from '../words/texts.js';
 
@@ -58,3 +59,25 @@ export function outcome(orbit, program, exited, exact_decimal) {
                                                             orbit.printed[known - 1]);
 }
 
+// The figures of a predicted overflow in step `step`, as the sentence prints them: the largest
+// float and the start's `distance` with as many digits as the printed formula needs to give that
+// step, log(largest / distance) / log `slope` worked out from the printed figures, and that
+// quotient with as many decimals as show on which side of a whole number it lies. Near a whole
+// quotient, three digits of each would give a formula that names another step.
+export function prediction_figures(distance, slope, step) {
+  let found = null;
+  for (let digits = 3; digits <= 17 && found === null; ++digits) {
+    const [largest, start] = [largest_float, distance].map(value => Number(value.toPrecision(digits)));
+    const quotient = Math.log(largest / start) / Math.log(slope);
+    if (Math.max(1, Math.floor(quotient) + 1) === step || digits === 17) {
+      found = { digits, quotient };
+    }
+  }
+  const { digits, quotient } = found;
+  let decimals = 2;
+  while (decimals < 12 && Math.floor(Number(quotient.toFixed(decimals))) !== Math.floor(quotient)) {
+    ++decimals;
+  }
+  return { largest: format_distance(largest_float, digits), distance: format_distance(distance, digits),
+           quotient: quotient.toFixed(decimals) };
+}

@@ -8,9 +8,8 @@ import { draw_cobweb } from './cobweb.js';
 import { draw_distance } from './distance.js';
 import { schedule_frame } from '../browser/frame.js';
 import { compare_runs, measured_factor, predicted_overflow_step } from '../model/measures.js';
-import { first_special_step, outcome } from './measures.js';
+import { first_special_step, outcome, prediction_figures } from './measures.js';
 import { compared_run } from '../model/comparison.js';
-import { format_distance } from './axes.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
 import { programs } from '../model/programs.js';
 import { exact_texts } from '../model/state.js';
@@ -105,8 +104,8 @@ function theory(run, program, exact_decimal) {
   const start = value_of_step(run.orbit, 0);
   const prediction = program.slope > 1 ? predicted_overflow_step(start, program.fixed_point, program.slope) : null;
   if (prediction !== null) {
-    sentences += texts.predicted_overflow(program, format_distance(Math.abs(start - program.fixed_point)),
-                                          prediction.quotient.toFixed(2), prediction.step);
+    sentences += texts.predicted_overflow(program,
+      prediction_figures(Math.abs(start - program.fixed_point), program.slope, prediction.step), prediction.step);
     const known = steps_known(run.orbit);
     const happened = first_special_step(run.orbit, known, exact_decimal);
     if (happened !== null && happened.step > 0) {

@@ -71,9 +71,9 @@ export const texts = {
     ? ' Die Theorie sagt f′(x*) = 0 voraus: die Konvergenz ist schneller als linear, der Faktor je Schritt fällt gegen 0.'
     : ' Die Theorie sagt den Faktor |f′(x*)| = ' + slope_text + ' voraus.',
   // For any step whose slope exceeds 1: its fixed point and its slope as its page entry writes them.
-  predicted_overflow: ({ fixed_point_text, slope_text }, distance, quotient, step) =>
+  predicted_overflow: ({ fixed_point_text, slope_text }, { largest, distance, quotient }, step) =>
     ' Vorhergesagt aus dem Startabstand ' + distance + ' zu ' + fixed_point_text + ', der je Schritt ' + slope_text +
-    '-mal so groß wird: Überlauf in Schritt ' + step + ' (log(3.4·10³⁸ / ' + distance + ') / log ' + slope_text +
+    '-mal so groß wird: Überlauf in Schritt ' + step + ' (log(' + largest + ' / ' + distance + ') / log ' + slope_text +
     ' = ' + quotient + ')',
   overflow_happened: step => '; geschehen in Schritt ' + step + '.',
   overflow_not_yet: steps => '; in den ' + steps + ' Schritten dieses Laufs noch nicht geschehen.',

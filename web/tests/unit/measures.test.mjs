@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { compare_runs, measured_factor, predicted_overflow_step } from '../../page/model/measures.js';
-import { first_special_step, outcome } from '../../page/plots/measures.js';
+import { first_special_step, outcome, prediction_figures } from '../../page/plots/measures.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import attractor from '../../../attractor/page_entry.js';
 import repeller from '../../../repeller/page_entry.js';
@@ -105,3 +105,38 @@ test('two runs side by side: where their printed lines part, and whether they en
   const cycles = compare_runs(orbit_of([1, 0.25, 0.5, 0.75, 0.5, 0.75]), orbit_of([1.5, 0.75, 0.5, 0.75, 0.5]));
   assert.deepEqual([cycles.cycle.begin, cycles.kept_cycle.begin], [2, 1]);
 });
+
+// A figure as the sentence prints it: '0.200', '2.98·10⁻⁹', '3.4028·10³⁸'.
+const superscripts = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+const number_of_figure = text => {
+  const [mantissa, power] = text.split('·10');
+  return Number(power === undefined ? mantissa
+    : mantissa + 'e' + [...power].map(c => (c === '⁻' ? '-' : String(superscripts.indexOf(c)))).join(''));
+};
+
+test('the printed prediction gives its step from its printed figures, even where the quotient is nearly whole', () => {
+  const starts = [0.2, 1, 0.19999999, 3e38, 3.092e37, 3.0936e37, 1e-30];
+  for (let exponent = -8; exponent <= 38; exponent += 0.37) {
+    starts.push(Math.pow(10, exponent));
+  }
+  // Starts whose quotient lies within a hair of a whole number: the largest float over 11ⁿ.
+  for (let n = 1; n <= 36; ++n) {
+    const at_whole = largest_float_over(n);
+    starts.push(at_whole * (1 + 1e-7), at_whole * (1 - 1e-7));
+  }
+  for (const start of starts.map(Math.fround).filter(value => Number.isFinite(value) && value > 0.2)) {
+    const { step } = predicted_overflow_step(start, 0.2, 11);
+    const distance = start - 0.2;
+    const figures = prediction_figures(distance, 11, step);
+    const quotient = Math.log(number_of_figure(figures.largest) / number_of_figure(figures.distance)) / Math.log(11);
+    assert.equal(Math.max(1, Math.floor(quotient) + 1), step, `${start}: ${JSON.stringify(figures)}`);
+    assert.equal(Math.max(1, Math.floor(Number(figures.quotient)) + 1), step, `${start}: the quotient as printed`);
+  }
+  assert.deepEqual(prediction_figures(Math.fround(0.2) - 0.2, 11, 46),
+                   { largest: '3.40·10³⁸', distance: '2.98·10⁻⁹', quotient: '45.19' }, 'three digits where they suffice');
+  const near_whole = prediction_figures(3.0936e37 - 0.2, 11, predicted_overflow_step(3.0936e37, 0.2, 11).step);
+  assert.ok(near_whole.distance.length > '3.09·10³⁷'.length || near_whole.quotient.length > '1.00'.length,
+            'near a whole quotient more digits: ' + JSON.stringify(near_whole));
+});
+
+const largest_float_over = n => (2 - Math.pow(2, -23)) * Math.pow(2, 127) / Math.pow(11, n) + 0.2;

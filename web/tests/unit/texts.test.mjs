@@ -28,12 +28,13 @@ test('theory predicts a factor, or faster than linear convergence for a slope of
 test('the predicted overflow names the program\'s own fixed point and slope', () => {
   const cases = [
     { why: 'the repeller', program: { fixed_point_text: '0.2', slope_text: '11' },
-      says: ['Startabstand 3.0e-9 zu 0.2,', 'je Schritt 11-mal so groß', '/ log 11 = 36.42)', 'Schritt 37'] },
+      says: ['Startabstand 3.0e-9 zu 0.2,', 'je Schritt 11-mal so groß', '(log(3.40·10³⁸ / 3.0e-9) / log 11 = 36.42)',
+             'Schritt 37'] },
     { why: 'another repelling step', program: { fixed_point_text: '0.5', slope_text: '3' },
       says: ['Startabstand 3.0e-9 zu 0.5,', 'je Schritt 3-mal so groß', '/ log 3 = 36.42)'] },
   ];
   for (const { why, program, says } of cases) {
-    const sentence = texts.predicted_overflow(program, '3.0e-9', '36.42', 37);
+    const sentence = texts.predicted_overflow(program, { largest: '3.40·10³⁸', distance: '3.0e-9', quotient: '36.42' }, 37);
     for (const part of says) {
       assert.ok(sentence.includes(part), `${why}: "${part}" in ${sentence}`);
     }
