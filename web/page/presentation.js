@@ -1,7 +1,8 @@
 // The presentation mode: large type, the console and the cobweb side by side on a projector
-// (presentation.css). Space and → draw the next step, ← takes the last one back, wherever the
-// keyboard is but in a text field or the values table (Space also not on a button or a link,
-// which it presses).
+// (presentation.css). Space, → and PageDown (a presenter's clicker sends it) draw the next step,
+// ← and PageUp take the last one back, Home goes back to the start value, End draws every step,
+// Esc leaves the mode; wherever the keyboard is but in a text field or the values table (Space
+// also not on a button or a link, which it presses).
 
 import { request_plots } from './plots/plots.js';
 import { $ } from './browser/dom.js';
@@ -28,7 +29,11 @@ export function set_up_presentation(step_by) {
         (event.key === ' ' && event.target.closest?.('button, a'))) {
       return;
     }
-    const moves = { ' ': 1, ArrowRight: 1, ArrowLeft: -1 };
+    const moves = { ' ': 1, ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1, Home: -Infinity, End: Infinity };
+    if (event.key === 'Escape') {
+      set_presenting(false);
+      return;
+    }
     if (event.key in moves) {
       event.preventDefault();
       event.stopPropagation();

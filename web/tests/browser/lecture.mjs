@@ -300,7 +300,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       check(seen.size >= 19, 'large type: ' + seen.size + ' pixels');
       await page.$eval('#to-end', button => button.click());
       const drawn = async () => Number(await session.text_of('#drawn-count'));
-      for (const [key, wanted] of [['ArrowLeft', 39], ['ArrowLeft', 38], [' ', 39], ['ArrowRight', 40]]) {
+      for (const [key, wanted] of [['ArrowLeft', 39], ['ArrowLeft', 38], [' ', 39], ['ArrowRight', 40], ['Home', 0],
+                                   ['PageDown', 1], ['PageDown', 2], ['PageUp', 1], ['End', 40]]) {
         await page.keyboard.press(key);
         await session.after_frames();
         check(await drawn() === wanted, width + ': after ' + JSON.stringify(key) + ' ' + await drawn() + ' steps drawn, not ' + wanted);
@@ -310,7 +311,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       if (screenshots.projector !== undefined && width === 1024) {
         await page.screenshot({ path: screenshots.projector });
       }
-      await page.click('#present');
+      await page.keyboard.press('Escape');
+      await session.after_frames();
+      check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
     }
     await page.setViewport({ width: 1100, height: 760 });
   });
