@@ -95,10 +95,12 @@ export async function console_and_export(session) {
     await page.keyboard.press('Enter');  // RETURN tries again
     await session.type_lines(['1 3']);
     await ended();
-    await page.waitForFunction(() => document.getElementById('line-count').textContent === '3',
-                               { polling: 'mutation', timeout: 10000 });
-    check((await session.console_text()).includes('[Programm abgebrochen: nicht genug Arbeitsspeicher; ' +
-          'RETURN oder eine Eingabe startet es neu]'), 'the abort is said: ' + JSON.stringify((await session.console_text()).slice(-300)));
+    // The exact texts are asked for when the table is drawn, a frame or more after the run ends.
+    const abort_note = '[Programm abgebrochen: nicht genug Arbeitsspeicher; RETURN oder eine Eingabe startet es neu]';
+    const noted = await page.waitForFunction(note => document.getElementById('console').textContent.includes(note),
+                                             { polling: 'mutation', timeout: 10000 }, abort_note)
+      .then(() => true, () => false);
+    check(noted, 'the abort is said: ' + JSON.stringify((await session.console_text()).slice(-300)));
     await page.keyboard.press('Enter');  // and a RETURN starts it anew
     await session.type_lines(['1', '3']);
     await page.waitForFunction(() => document.getElementById('console').textContent.endsWith('druecken . . .'),
