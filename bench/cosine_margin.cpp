@@ -72,7 +72,7 @@ void measure(std::uint32_t first, std::uint32_t last, slice_result& result)
 {
     result.smallest = {HUGE_VAL, 0};
     for (std::uint32_t bits = first; bits < last; ++bits) {
-        const fixed_point_cosine cosine = cosine_in_fixed_point(float_from_bits(bits));
+        const signed_fixed_point cosine = cosine_in_fixed_point(float_from_bits(bits));
         keep_closest(result.closest, {log2_distance_to_midpoint(cosine.magnitude), bits});
         const double log2_magnitude = std::log2(to_double(cosine.magnitude)) - 127;
         if (log2_magnitude < result.smallest.log2_distance) {

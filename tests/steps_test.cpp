@@ -114,7 +114,7 @@ TEST(cosine_by_exact_arithmetic, rounds_the_closest_cases_to_the_right_double)
         {0x47236e29U, -0x1.0a27f99714d78p-17}, {0x3fc91e7aU, -0x1.d3ebbace5bb5ap-12},
     };
     for (const auto& [bits, expected] : closest) {
-        const fixed_point_cosine cosine = cosine_in_fixed_point(float_from_bits(bits));
+        const signed_fixed_point cosine = cosine_in_fixed_point(float_from_bits(bits));
         const significand_64 rounded = cosine_rounded_to_double(cosine);
         const double magnitude =
             std::ldexp(static_cast<double>(rounded.significand), rounded.exponent);
