@@ -6,11 +6,13 @@
 #   <STEP>.h         declares the step, float STEP(float);
 #   main.cpp         runs the dialogue with PROGRAM_TITLE (from this entry) and its step;
 #   <name>.1.in      its German manual page (@dialogue_sections@ is the part all share);
-#   page_entry.js    what the web page knows of its step: the curve, the fixed point, the words.
+#   page_entry.js    what the web page knows of its step: the curve, the fixed point, the words
+#                    (a program without one is not on the page).
 #
 # program(<name>
 #     TITLE <the first line it prints, ASCII, ending in its equation "x = ...">
 #     STEP <the step function's name, which is also its library's>
+#     [FUNCTION <g(x) of the sample run, for a program that asks for g(x) before the start value>]
 #     SAMPLE <start value> <count> FIGURES <the result lines of that run>
 #     PICTURE <start value> <count> <curve in gnuplot's terms> <low> <high>
 #     DESCRIPTION <lines of the Debian package's description, at most 76 characters each>
@@ -48,3 +50,18 @@ program(repeller
     LIESMICH
         "iteriert x = 11 x - 2. Die Werte entfernen sich vom"
         "Fixpunkt 0.2, auch vom Startwert 0.2 aus, bis inf.")
+
+program(iteration
+    TITLE "eigene Iteration x = g(x)"
+    STEP iteration_step
+    FUNCTION "x/2 + 1/x"
+    SAMPLE 1 5 FIGURES 1.500000 1.416667 1.414216 1.414214 1.414214
+    PICTURE 1 5 "x/2 + 1/x" 0.5 2
+    DESCRIPTION
+        "iteration steps x = g(x) for a g(x) typed in (numbers, x, + - * /, ^2, ^3,"
+        "sqrt, abs, cos, sin, exp, log), in single precision as C computes it, with"
+        "correctly rounded functions."
+    LIESMICH
+        "iteriert x = g(x) fuer eine eingegebene Funktion g(x),"
+        "etwa x/2 + 1/x (Newton fuer die Wurzel aus 2) oder"
+        "(x + 2)/11 (der Fixpunkt 0.2 zieht hier an).")

@@ -4,6 +4,8 @@
 #   PROGRAM_<name>_TITLE          the first line it prints;
 #   PROGRAM_<name>_EQUATION       the right side of the title's equation (after "x = ");
 #   PROGRAM_<name>_STEP           its step function, from the header <step>.h of its library <step>;
+#   PROGRAM_<name>_FUNCTION       the g(x) of its sample run, for a program that asks for g(x)
+#                                 before the start value (empty for the others);
 #   PROGRAM_<name>_SAMPLE         its sample run's answers: start value;count;
 #   PROGRAM_<name>_FIGURES        the result lines of the sample run (empty while not yet known);
 #   PROGRAM_<name>_PICTURE        start value;count;curve;low;high of its cobweb picture;
@@ -23,7 +25,7 @@ function(program name)
                 "as a list separator: write the sentence without it")
         endif()
     endforeach()
-    cmake_parse_arguments(entry "" "TITLE;STEP" "SAMPLE;FIGURES;PICTURE;DESCRIPTION;LIESMICH" ${ARGN})
+    cmake_parse_arguments(entry "" "TITLE;STEP;FUNCTION" "SAMPLE;FIGURES;PICTURE;DESCRIPTION;LIESMICH" ${ARGN})
     if(NOT "${name}" MATCHES "^[a-z][a-z0-9_]*$")
         message(FATAL_ERROR "programs.cmake: \"${name}\" is no program name (lower case, digits, _)")
     endif()
@@ -60,8 +62,14 @@ function(program name)
     # A new program's sample lines are what it prints: built without them, it shows them.
     list(GET entry_SAMPLE 0 start)
     list(GET entry_SAMPLE 1 count)
+    set(answers "${start}\\n${count}\\n")
+    if(DEFINED entry_FUNCTION)
+        set(answers "${entry_FUNCTION}\\n${answers}")
+    else()
+        set(entry_FUNCTION "")
+    endif()
     set(how_to_see "build the programs (cmake --workflow --preset programs) and see them with "
-        "printf '${start}\\n${count}\\n' | ./build-programs/${name}/${name}")
+        "printf '${answers}' | ./build-programs/${name}/${name}")
     list(LENGTH entry_FIGURES length)
     if(length EQUAL 0)
         message(WARNING "programs.cmake: ${name} has no FIGURES yet (its tests fail until it has): "
@@ -82,7 +90,7 @@ function(program name)
         endif()
     endforeach()
     set(PROGRAMS ${PROGRAMS} ${name} PARENT_SCOPE)
-    foreach(field TITLE EQUATION STEP SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
+    foreach(field TITLE EQUATION STEP FUNCTION SAMPLE FIGURES PICTURE DESCRIPTION LIESMICH)
         set(PROGRAM_${name}_${field} "${entry_${field}}" PARENT_SCOPE)
     endforeach()
 endfunction()

@@ -10,6 +10,7 @@
 #include "input_error_message.h"
 #include "io_calls.h"
 #include "output_buffer.h"
+#include "read_answer_line.h"
 #include "read_count.h"
 #include "read_start_value.h"
 #include "rest_of_item.h"
@@ -118,7 +119,36 @@ std::string read_rest_and_describe(const dialogue_channels& channels, input_item
     }
 }
 
-int run_dialogue(const dialogue_channels& channels, const char* title, step_function step)
+// Asks the question and sets the step from its answer; false after a message and the pause, with
+// the exit status in `status`.
+bool ask_for_step(const dialogue_channels& channels, output_buffer& output,
+                  const step_question& question, int& status)
+{
+    if (!prompt(output, question.prompt)) {
+        status = report_write_error(channels, output);
+        return false;
+    }
+    const answer_line_reading answer =
+        read_answer_line(*channels.calls, channels.input, question.longest_answer);
+    std::string message;
+    if (answer.status == read_status::read_failed) {
+        message = read_error_message(answer.error_number);
+    } else if (answer.status == read_status::input_ended) {
+        message = std::string(question.when_input_ended) + "\n";
+    } else {
+        message = question.take_answer(answer.text);
+        if (message.empty()) {
+            return true;
+        }
+        message += "\n";
+    }
+    // The answer's line has ended (or the input has): the pause waits for a line of its own.
+    status = reject_input(channels, output, message, true);
+    return false;
+}
+
+int run_dialogue(const dialogue_channels& channels, const char* title, step_function step,
+                 const step_question* question)
 {
     const system_calls& calls = *channels.calls;
     output_buffer output = make_output_buffer(calls, channels.output_descriptor, output_capacity);
@@ -126,8 +156,14 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
         return report(channels, out_of_memory_message);
     }
 
-    if (!append_output(output, title) || !append_output(output, "\n") ||
-        !prompt(output, first_prompt)) {
+    if (!append_output(output, title) || !append_output(output, "\n")) {
+        return report_write_error(channels, output);
+    }
+    int status = exit_success;
+    if (question != nullptr && !ask_for_step(channels, output, *question, status)) {
+        return status;
+    }
+    if (!prompt(output, first_prompt)) {
         return report_write_error(channels, output);
     }
     const start_value_reading start = read_start_value(calls, channels.input);
@@ -166,23 +202,37 @@ int run_dialogue(const dialogue_channels& channels, const char* title, step_func
 }  // namespace
 
 int run_iteration_dialogue_on(const dialogue_channels& channels, const char* title,
-                              step_function step)
+                              step_function step, const step_question* question)
 {
     // The buffers, the tail block and the texts of messages come from the free store; when it is
     // exhausted the run ends with a message instead of an abort. (The WebAssembly builds leave
     // out exception catching: there it still aborts.)
     try {
-        return run_dialogue(channels, title, step);
+        return run_dialogue(channels, title, step, question);
     } catch (const std::bad_alloc&) {
         return report(channels, out_of_memory_message);
     }
 }
 
-int run_iteration_dialogue(const char* title, step_function step)
+namespace {
+
+int run_on_standard_channels(const char* title, step_function step, const step_question* question)
 {
     let_oversized_writes_fail();
     write_as_a_stream(standard_output_descriptor);
     const dialogue_channels channels{&platform_system_calls(), stdin, standard_output_descriptor,
                                      standard_error_descriptor};
-    return run_iteration_dialogue_on(channels, title, observed_step(step));
+    return run_iteration_dialogue_on(channels, title, observed_step(step), question);
+}
+
+}  // namespace
+
+int run_iteration_dialogue(const char* title, step_function step)
+{
+    return run_on_standard_channels(title, step, nullptr);
+}
+
+int run_iteration_dialogue(const char* title, step_function step, const step_question& question)
+{
+    return run_on_standard_channels(title, step, &question);
 }

@@ -23,5 +23,5 @@ struct expression_error {
 
 std::variant<expression, expression_error> parse_expression(std::string_view text);
 
-// "Fehler in g(x) bei Zeichen 7: ..." for the dialogue.
+// "Eingabefehler in g(x) bei Zeichen 7: ..." for the dialogue, without a line break.
 std::string expression_error_text(const expression_error& error);

@@ -36,9 +36,12 @@ fail() {
 # list of programs (programs.cmake).
 programs=()
 declare -A answers figures
-while IFS=$'\t' read -r program start count printed; do
+while IFS=$'\t' read -r program start count printed function; do
     programs+=("$program")
     answers[$program]="$start"$'\n'"$count"$'\n'
+    if [[ -n $function ]]; then
+        answers[$program]="$function"$'\n'"${answers[$program]}"
+    fi
     figures[$program]=$printed
 done < <(cmake -P "$root/cmake/print_program_samples.cmake")
 ((${#programs[@]} > 0)) || fail "no programs in programs.cmake"
@@ -131,6 +134,7 @@ web=$work/$name-$version-web
 # result is taken at the end.
 native_programs=()
 for program in "${programs[@]}"; do
+    [[ -f $root/$program/page_entry.js ]] || continue  # not on the page
     native_programs+=(--program "$program=$root/build/$program/$program")
 done
 node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" "${native_programs[@]}" \

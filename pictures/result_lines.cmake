@@ -1,10 +1,14 @@
 # result_lines(command start count work_dir result_var): runs `command` (a program, or an emulator
 # and a program), answers its two questions with `start` and `count` (the answers go through a
 # file in `work_dir`), and returns the result lines it printed, without their trailing blank, as a
-# list. Fails unless the program ends with status 0 and prints `count` result lines.
+# list. Fails unless the program ends with status 0 and prints `count` result lines. Where the
+# caller's FUNCTION is set, the program asks for g(x) first, and FUNCTION is its answer.
 function(result_lines command start count work_dir result_var)
     set(answers ${work_dir}/answers.txt)
     file(WRITE ${answers} "${start}\n${count}\n")
+    if(NOT "${FUNCTION}" STREQUAL "")
+        file(WRITE ${answers} "${FUNCTION}\n${start}\n${count}\n")
+    endif()
     execute_process(COMMAND ${command}
         INPUT_FILE ${answers}
         OUTPUT_VARIABLE output

@@ -21,6 +21,8 @@ const std::string first_prompt = "den Startwert eingeben;Eingabe mit RETURN-Tast
 const std::string second_prompt =
     "die ANzahl von Iterationen eingeben;Eingabe mit RETURN-Taste abschliessen \n";
 const std::string pause_text = "Zum Beenden RETURN-Taste druecken . . .";
+const std::string function_prompt =
+    "die Funktion g(x) eingeben;Eingabe mit RETURN-Taste abschliessen \n";
 
 enum class program { attractor, repeller };
 
@@ -355,6 +357,19 @@ INSTANTIATE_TEST_SUITE_P(both_programs, dialogue_test, testing::ValuesIn(cases),
 // message and the pause, without the second prompt, and status 1.
 class every_program_test : public testing::TestWithParam<program_under_test> {};
 
+// The program's g(x) and its line end, for a program that asks for one first.
+std::string answer_to_function(const program_under_test& entry)
+{
+    return entry.function[0] == '\0' ? "" : std::string(entry.function) + "\n";
+}
+
+// What a program writes before the start value's prompt: its title, and the question for g(x)
+// where it asks one.
+std::string opening_of(const program_under_test& entry)
+{
+    return std::string(entry.title) + "\n" + (entry.function[0] == '\0' ? "" : function_prompt);
+}
+
 TEST_P(every_program_test, sample_run_prints_its_figures)
 {
     const program_under_test& entry = GetParam();
@@ -368,8 +383,8 @@ TEST_P(every_program_test, sample_run_prints_its_figures)
         }
     }
     const std::string output = with_line_feeds(run.output);
-    EXPECT_EQ(output, std::string(entry.title) + "\n" + first_prompt + second_prompt +
-                          result_lines + pause_output(output));
+    EXPECT_EQ(output, opening_of(entry) + first_prompt + second_prompt + result_lines +
+                          pause_output(output));
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.exit_status, 0);
 }
@@ -377,9 +392,9 @@ TEST_P(every_program_test, sample_run_prints_its_figures)
 TEST_P(every_program_test, start_value_that_is_no_number_is_refused)
 {
     const program_under_test& entry = GetParam();
-    const program_run run = run_program(entry.path, "x\n\n");
+    const program_run run = run_program(entry.path, answer_to_function(entry) + "x\n\n");
     const std::string output = with_line_feeds(run.output);
-    EXPECT_EQ(output, std::string(entry.title) + "\n" + first_prompt + pause_output(output));
+    EXPECT_EQ(output, opening_of(entry) + first_prompt + pause_output(output));
     EXPECT_NE(with_line_feeds(run.errors).find("gefunden wurde \"x\"."), std::string::npos)
         << run.errors;
     EXPECT_EQ(run.exit_status, 1);
@@ -389,6 +404,51 @@ INSTANTIATE_TEST_SUITE_P(listed, every_program_test, testing::ValuesIn(programs_
                          [](const testing::TestParamInfo<program_under_test>& info) {
                              return std::string(info.param.name);
                          });
+
+// The iteration of one's own: its g(x) read from the first line that is not blank, the lessons
+// it is meant for run as their C programs would, and a g that cannot be read named by its place,
+// with the pause and status 1 before any other question.
+struct function_case {
+    const char* why;
+    std::string input;
+    int exit_status;
+    std::string output_after_function_prompt;  // up to the pause
+    std::string message;                       // standard error, whole
+};
+
+const function_case function_cases[] = {
+    {"the other rearrangement of the repeller", "(x + 2)/11\n0.2\n2\n", 0,
+     first_prompt + second_prompt + "0.200000 \n0.200000 \n", ""},
+    {"blank lines before g and a CR LF line end", "\n  \r\nx^2\r\n3\n2\n", 0,
+     first_prompt + second_prompt + "9.000000 \n81.000000 \n", ""},
+    {"chaos in the logistic map", "4*x*(1 - x)\n0.3\n3\n", 0,
+     first_prompt + second_prompt + "0.840000 \n0.537600 \n0.994345 \n", ""},
+    {"a parenthesis left open", "(x + 1\n1\n5\n", 1, "",
+     "Eingabefehler in g(x) bei Zeichen 7: erwartet: )\n"},
+    {"an unknown function", "tan(x)\n", 1, "",
+     "Eingabefehler in g(x) bei Zeichen 1: unbekannter Name tan; bekannt sind x, pi, e, sqrt, "
+     "abs, cos, sin, exp, log\n"},
+    {"the input ends before g", "\n\n", 1, "",
+     "Eingabefehler: erwartet wurde die Funktion g(x), aber die Eingabe war zu Ende.\n"},
+    {"a line of a million characters", std::string(1000000, ' ') + "x\n1\n1\n", 1, "",
+     "Eingabefehler in g(x) bei Zeichen 1001: zu lang: hoechstens 1000 Zeichen\n"},
+};
+
+class function_dialogue : public testing::TestWithParam<function_case> {};
+
+TEST_P(function_dialogue, reads_g_then_asks_on)
+{
+    const function_case& given = GetParam();
+    const program_run run = run_program(ITERATION_PATH, given.input);
+    const std::string output = with_line_feeds(run.output);
+    EXPECT_EQ(output, "eigene Iteration x = g(x)\n" + function_prompt +
+                          given.output_after_function_prompt + pause_output(output));
+    EXPECT_EQ(with_line_feeds(run.errors), given.message);
+    EXPECT_EQ(run.exit_status, given.exit_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(iteration, function_dialogue, testing::ValuesIn(function_cases),
+                         case_table::row_name);
 
 #ifndef _WIN32
 TEST(output_failure, full_device_ends_with_status_one_and_says_why_in_german)

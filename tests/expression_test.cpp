@@ -131,7 +131,7 @@ const error_case errors[] = {
 
 class reading_error : public testing::TestWithParam<error_case> {};
 
-TEST_P(reading_error, names_the_place_and_what_was_expected)
+TEST_P(reading_error, says_where_and_what)
 {
     const error_case& row = GetParam();
     const auto result = parse_expression(row.text);
@@ -152,7 +152,7 @@ TEST(expression, the_limits_themselves_are_read)
     EXPECT_EQ(evaluate_in_float(parsed(signs_then_x), 2.0F), -2.0F);
     EXPECT_EQ(evaluate_in_float(parsed(std::string("x").append(999, ' ')), 2.0F), 2.0F);
     EXPECT_EQ(expression_error_text({7, "erwartet: )"}),
-              "Fehler in g(x) bei Zeichen 7: erwartet: )");
+              "Eingabefehler in g(x) bei Zeichen 7: erwartet: )");
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
-// Each program of the list (programs.cmake) has a page entry whose numbers agree with its own
-// curve: the fixed point is a fixed point of the curve, and the slope that the page sets beside
-// the measured factor is |f′(x*)|, here a central difference of the curve. Its title is the
-// program's own title line in the page's typography.
+// Each program of the list (programs.cmake) that the page offers, each with a page_entry.js, has a
+// page entry whose numbers agree with its own curve: the fixed point is a fixed point of the
+// curve, and the slope that the page sets beside the measured factor is |f′(x*)|, here a central
+// difference of the curve. Its title is the program's own title line in the page's typography.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { read_program_list } from './program_list.mjs';
 
 const root = new URL('../../../', import.meta.url);
 const entries = read_program_list(readFileSync(new URL('programs.cmake', root), 'utf8'));
 const names = entries.map(entry => entry.name);
+const page_names = names.filter(name => existsSync(new URL(`${name}/page_entry.js`, root)));
 
 // The page writes its titles as German is printed (ß, a minus sign); the programs write plain
 // ASCII (ss, -).
@@ -38,7 +39,11 @@ test('the list of programs names at least the two programs', () => {
   assert.deepEqual(names.slice(0, 2), ['attractor', 'repeller']);
 });
 
-for (const name of names) {
+test('the page offers the two programs', () => {
+  assert.deepEqual(page_names.slice(0, 2), ['attractor', 'repeller']);
+});
+
+for (const name of page_names) {
   test(`${name}: its curve holds its fixed point, and its slope is |f′| there`, async () => {
     const { default: entry } = await import(new URL(`${name}/page_entry.js`, root));
     for (const field of ['title', 'short_title', 'curve_name', 'fixed_point_text', 'after_infinite_start',
