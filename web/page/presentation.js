@@ -1,11 +1,13 @@
 // The presentation mode: large type, the console and the cobweb side by side on a projector
-// (presentation.css). Space, → and PageDown (a presenter's clicker sends it) draw the next step,
-// ← and PageUp take the last one back, Home goes back to the start value, End draws every step,
-// Esc leaves the mode; wherever the keyboard is but in a text field or the values table (Space
-// also not on a button or a link, which it presses).
+// (presentation.css), the console's newest line always in view. Space, → and PageDown (a
+// presenter's clicker sends it) draw the next step, ← and PageUp take the last one back, Home goes
+// back to the start value, End draws every step, Esc leaves the mode, wherever the keyboard is;
+// the others wherever it is but in a text field or the values table (Space also not on a button
+// or a link, which it presses).
 
 import { request_plots } from './plots/plots.js';
 import { $ } from './browser/dom.js';
+import { scroll_console_to_bottom } from './terminal/console_view.js';
 
 export function presenting() {
   return document.body.classList.contains('presenting');
@@ -16,6 +18,7 @@ function set_presenting(on) {
   $('present').setAttribute('aria-pressed', String(on));
   if (on) {
     $('cobweb').focus({ preventScroll: true });  // the keys step through the drawing, not the input line
+    scroll_console_to_bottom();  // the newest line in view, as it stays while presenting
   }
   request_plots();
 }
@@ -24,16 +27,18 @@ function set_presenting(on) {
 export function set_up_presentation(step_by) {
   $('present').addEventListener('click', () => set_presenting(!presenting()));
   document.addEventListener('keydown', event => {
-    if (!presenting() || event.ctrlKey || event.altKey || event.metaKey ||
-        event.target.closest?.('input, textarea, #values') ||
+    if (!presenting() || event.ctrlKey || event.altKey || event.metaKey) {
+      return;
+    }
+    if (event.key === 'Escape') {  // from the input line too
+      set_presenting(false);
+      return;
+    }
+    if (event.target.closest?.('input, textarea, #values') ||
         (event.key === ' ' && event.target.closest?.('button, a'))) {
       return;
     }
     const moves = { ' ': 1, ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1, Home: -Infinity, End: Infinity };
-    if (event.key === 'Escape') {
-      set_presenting(false);
-      return;
-    }
     if (event.key in moves) {
       event.preventDefault();
       event.stopPropagation();

@@ -150,7 +150,9 @@ export function show_console_text() {
   if (pending_pieces.length === 0) {
     return;
   }
-  const at_bottom = console_at_bottom();
+  // On a projector the console follows every line; elsewhere only where it shows the end already
+  // (a reader who scrolled back keeps the place).
+  const follow = console_at_bottom() || document.body.classList.contains('presenting');
   if (replace_console) {
     // Every line the console held has scrolled out: the block's last lines take their place.
     clear_console();
@@ -165,7 +167,7 @@ export function show_console_text() {
   pending_pieces = [];
   pending_lines = 0;
   trim_console(scrollback_lines);
-  if (at_bottom) {
+  if (follow) {
     scroll_console_to_bottom();
   }
 }

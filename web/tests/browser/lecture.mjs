@@ -311,6 +311,19 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       if (screenshots.projector !== undefined && width === 1024) {
         await page.screenshot({ path: screenshots.projector });
       }
+      // The console shows its newest line, also after the reader scrolled back, through a second run.
+      const console_at_end = () => page.$eval('#console', box => box.scrollTop + box.clientHeight >= box.scrollHeight - 4);
+      check(await console_at_end(), width + ': the console shows its newest line');
+      await page.$eval('#console', box => { box.scrollTop = 0; });
+      await session.type_lines(['']);  // RETURN at the pause ends the run
+      await page.waitForFunction(() => document.body.dataset.program === 'ended', { polling: 'mutation', timeout: 10000 });
+      await page.type('#typed', '0.3');  // a typed line starts the next run
+      await page.keyboard.press('Enter');
+      await session.type_lines(['3']);
+      await page.waitForFunction(() => document.getElementById('console').textContent.endsWith('druecken . . .'),
+                                 { polling: 'mutation', timeout: 10000 });
+      check(await session.frames_until(console_at_end), width + ': the second run\'s pause in view: ' +
+            JSON.stringify((await session.console_text()).slice(-120)));
       await page.keyboard.press('Escape');
       await session.after_frames();
       check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
