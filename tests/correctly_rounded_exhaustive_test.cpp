@@ -55,10 +55,27 @@ bool logarithm_checked(std::uint32_t bits)
     return decided && agrees<3>(bits);
 }
 
+// Every float, in 256 consecutive blocks of 2^24 patterns, each spread over all cores: where the
+// costly arguments lie in a part of the range (the logarithm's positive half, the exponential's
+// narrow band), every core still gets its share of them.
+every_float_result check_every_float_in_blocks(bool (*check)(std::uint32_t))
+{
+    constexpr std::uint64_t block = std::uint64_t{1} << 24U;
+    every_float_result all{0, 0};
+    for (std::uint64_t begin = 0; begin < (std::uint64_t{1} << 32U); begin += block) {
+        const every_float_result part = check_float_patterns(begin, begin + block, check);
+        if (part.disagreements != 0 && all.disagreements == 0) {
+            all.first = part.first;
+        }
+        all.disagreements += part.disagreements;
+    }
+    return all;
+}
+
 void expect_every_float(bool (*check)(std::uint32_t), const char* what)
 {
     const std::uint64_t asked_before = mpfr_consultations();
-    const every_float_result result = check_every_float(check);
+    const every_float_result result = check_every_float_in_blocks(check);
     EXPECT_EQ(result.disagreements, 0U) << what << std::hex << ", first at bits 0x" << result.first;
     std::printf("%s: MPFR asked for %llu floats\n", what,
                 static_cast<unsigned long long>(mpfr_consultations() - asked_before));
