@@ -340,5 +340,6 @@ std::variant<expression, expression_error> parse_expression(std::string_view tex
 
 std::string expression_error_text(const expression_error& error)
 {
-    return "Eingabefehler in g(x) bei Zeichen " + std::to_string(error.position) + ": " + error.message;
+    return "Eingabefehler in g(x) bei Zeichen " + std::to_string(error.position) + ": " +
+           error.message;
 }

@@ -64,8 +64,7 @@ TEST_P(special_values, as_c_says)
         << tested.name << " of bits 0x" << std::hex << row.argument;
 }
 
-INSTANTIATE_TEST_SUITE_P(c, special_values, testing::ValuesIn(special_cases),
-                         case_table::row_name);
+INSTANTIATE_TEST_SUITE_P(c, special_values, testing::ValuesIn(special_cases), case_table::row_name);
 
 // Windows of consecutive bit patterns, both signs, where a function switches between ways of
 // computing or comes close to a rounding boundary.
