@@ -7,6 +7,8 @@ export default {
   short_title: 'anziehend',
   curve: Math.cos,
   curve_name: 'y = cos(x)',
+  // The step as the expression layer reads it, for the run again in double.
+  double_function: 'cos(x)',
   fixed_point: 0.7390851332151607,
   fixed_point_text: '0.739085133215160641…',
   // The contraction is seen where the distance is well above the spacing of floats near 0.739.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class operation : std::uint8_t {
@@ -27,6 +28,9 @@ enum class operation : std::uint8_t {
 struct expression_node {
     operation op;
     float constant;  // for operation::constant: the number as typed, rounded once to float
+    // For operation::constant: the number as typed in double precision, where it is read exactly
+    // (double_from_short_digits.h); pi and e are their nearest doubles.
+    std::optional<double> double_constant;
 };
 
 struct expression {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "double_from_short_digits.h"
 #include "float_bits.h"
 #include "float_from_digits.h"
 
@@ -24,6 +25,9 @@ constexpr named_function functions[] = {
 // The floats nearest to pi and to e.
 constexpr std::uint32_t pi_bits = 0x40490fdbU;
 constexpr std::uint32_t e_bits = 0x402df854U;
+// Their nearest doubles: 3.141592653589793116 and 2.718281828459045091.
+constexpr double pi_double = 0x1.921fb54442d18p+1;
+constexpr double e_double = 0x1.5bf0a8b145769p+1;
 
 bool is_digit(char character)
 {
@@ -194,7 +198,8 @@ class parser {
             return;
         }
         if (word == "pi" || word == "e") {
-            emit(operation::constant, float_from_bits(word == "pi" ? pi_bits : e_bits));
+            emit(operation::constant, float_from_bits(word == "pi" ? pi_bits : e_bits),
+                 word == "pi" ? pi_double : e_double);
             return;
         }
         for (const named_function& function : functions) {
@@ -260,7 +265,8 @@ class parser {
                 digits.explicit_exponent = negative ? -exponent : exponent;
             }
         }
-        emit(operation::constant, float_from_digits(false, digits));
+        emit(operation::constant, float_from_digits(false, digits),
+             double_from_short_digits(digits));
     }
 
     void skip_blanks()
@@ -285,7 +291,8 @@ class parser {
         --depth_;
     }
 
-    void emit(operation op, float constant = 0.0F)
+    void emit(operation op, float constant = 0.0F,
+              std::optional<double> double_constant = std::nullopt)
     {
         if (error_) {
             return;
@@ -305,7 +312,7 @@ class parser {
                 break;
         }
         most_on_stack_ = on_stack_ > most_on_stack_ ? on_stack_ : most_on_stack_;
-        nodes_.push_back({op, constant});
+        nodes_.push_back({op, constant, double_constant});
     }
 
     // The first failure is kept; the characters before the byte at `at` count as one each,

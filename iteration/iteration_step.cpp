@@ -10,7 +10,7 @@ namespace {
 // The program runs one dialogue, and so takes one g, before its first step.
 expression& current_function()
 {
-    static expression g{{{operation::variable, 0.0F}}, 1};
+    static expression g{{{operation::variable, 0.0F, std::nullopt}}, 1};
     return g;
 }
 

@@ -8,6 +8,8 @@ export default {
   short_title: 'abstoßend',
   curve: x => 11 * x - 2,
   curve_name: 'y = 11x − 2',
+  // The step as the expression layer reads it, for the run again in double.
+  double_function: '11*x - 2',
   fixed_point: 0.2,
   fixed_point_text: '0.2',
   factor_window: [0, 1e30],

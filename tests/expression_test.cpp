@@ -23,7 +23,7 @@ expression parsed(const std::string& text)
     auto result = parse_expression(text);
     if (const auto* error = std::get_if<expression_error>(&result)) {
         ADD_FAILURE() << text << ": " << expression_error_text(*error);
-        return expression{{{operation::constant, NAN}}, 1};
+        return expression{{{operation::constant, NAN, std::nullopt}}, 1};
     }
     return std::get<expression>(result);
 }

@@ -38,6 +38,14 @@ step_function observed_step(step_function step)
     return step_reported_to_page;
 }
 
+// The step itself, unreported: the page draws the curve of a step it cannot compute itself (the
+// g(x) a person typed) from the program's own floats. Before the program has its step, the curve
+// is y = x.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t page_step_value(std::uint32_t bits)
+{
+    return watched_step == nullptr ? bits : float_bits(watched_step(float_from_bits(bits)));
+}
+
 // The texts live until the next call of the same function; the page copies them at once.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* page_exact_decimal(std::uint32_t bits)
 {

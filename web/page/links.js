@@ -4,7 +4,7 @@
 
 import { compared_run, page_fragment } from './model/comparison.js';
 import { link_replay, longest_link, neighbour_run_inputs, runs_of_fragment } from './model/link.js';
-import { first_program, programs } from './model/programs.js';
+import { first_program, programs, whole_lines_of } from './model/programs.js';
 import { link_opened, run_kept } from './model/page_state.js';
 import { change_page, page_state } from './model/state.js';
 import { run_description } from './words/run_description.js';
@@ -17,7 +17,7 @@ import { $, set_text } from './browser/dom.js';
 
 // The whole link to what the page shows, as another browser opens it.
 export function page_link() {
-  return location.href.split('#')[0] + '#' + page_fragment(page_state(), Object.keys(programs));
+  return location.href.split('#')[0] + '#' + page_fragment(page_state(), Object.keys(programs), whole_lines_of);
 }
 
 // The address and the link shown change with what is typed, a run kept or a comparison ended,
@@ -26,11 +26,12 @@ let shown_for = null;  // the runs and lines the link shown names
 export function show_link(state) {
   const { run, typed, kept: kept_run } = state;
   const kept = compared_run(state);
-  if (shown_for !== null && shown_for.run === run && shown_for.typed === typed && shown_for.kept === kept_run) {
+  if (shown_for !== null && shown_for.run === run && shown_for.typed === typed && shown_for.kept === kept_run &&
+      shown_for.double === state.double) {
     return;
   }
-  shown_for = { run, typed, kept: kept_run };
-  const fragment = page_fragment(state, Object.keys(programs));
+  shown_for = { run, typed, kept: kept_run, double: state.double };
+  const fragment = page_fragment(state, Object.keys(programs), whole_lines_of);
   if (location.hash !== '#' + fragment) {
     history.replaceState(null, '', '#' + fragment);
   }
@@ -41,6 +42,7 @@ export function show_link(state) {
   set_text($('local-link'), location.protocol === 'file:' ? texts.local_link('#' + fragment) : '');
   set_text($('keep'), kept_run === null ? texts.keep_run : texts.end_comparison);
   $('keep').setAttribute('aria-pressed', String(kept_run !== null));
+  $('double').setAttribute('aria-pressed', String(state.double));
   set_text($('link-status'), kept_run !== null && kept === null ? texts.kept_alone(run_description(kept_run)) : '');
 }
 
@@ -49,8 +51,8 @@ export function show_link(state) {
 // programs cannot be compared: the second alone is opened.
 export function open_link(fragment) {
   stop_replay();
-  change_page(link_opened);
-  const { runs, cut } = runs_of_fragment(fragment, Object.keys(programs));
+  const { runs, cut, double } = runs_of_fragment(fragment, Object.keys(programs), whole_lines_of);
+  change_page(link_opened, double);
   const { program, steps } = link_replay(runs);
   start_run(program ?? first_program);
   if (runs.length === 0 && fragment !== '') {
@@ -71,7 +73,7 @@ export function run_from_neighbour(direction) {
   }
   const { run, typed } = page_state();
   start_run(run.name);
-  replay(neighbour_run_inputs(typed, bits).map(line => ({ line: line })), take_typed_line);
+  replay(neighbour_run_inputs(typed, bits, whole_lines_of(run.name)).map(line => ({ line: line })), take_typed_line);
 }
 
 export async function copy_link() {

@@ -4,7 +4,8 @@
 // plots, table, counts, link); a new run clears what showed the last one.
 
 import { compared_run } from './model/comparison.js';
-import { comparison_ended, drawn_to_end, frame_passed, play_toggled, run_kept, stepped } from './model/page_state.js';
+import { comparison_ended, double_toggled, drawn_to_end, frame_passed, play_toggled, run_kept, stepped }
+  from './model/page_state.js';
 import { download, standalone_svg, transcript_file, values_csv } from './values/export.js';
 import { copy_link, open_link, page_link, run_from_neighbour, show_link } from './links.js';
 import { set_up_presentation } from './presentation.js';
@@ -16,7 +17,7 @@ import { values_around_step } from './plots/path_points.js';
 import { listed_note, play_button_label } from './plots/playback_words.js';
 import { clear_plots, draw_plots_if_asked, following_view, request_plots } from './plots/plots.js';
 import { run_description, start_value_name } from './words/run_description.js';
-import { programs } from './model/programs.js';
+import { programs, whole_lines_of } from './model/programs.js';
 import { steps_known } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
 import { change_page, exact_texts, page_state, run_finished, when_page_changes } from './model/state.js';
@@ -122,6 +123,7 @@ const buttons = {
     download(texts.file_names.values(state.run.name), 'text/csv;charset=utf-8', values_csv(runs, page_link()));
   },
   'copy-link': copy_link,
+  'double': () => change_page(double_toggled),
   'keep': () => {
     change_page(page_state().kept === null ? run_kept : comparison_ended);
     clear_values();
@@ -177,6 +179,16 @@ for (const [name, program] of Object.entries(programs)) {
     focus_typed();
   });
 }
+// The field for g(x): its text starts the iteration of one's own, typed into its dialogue as its
+// first line; the console then asks for the start value and the count.
+const function_program = Object.keys(programs).find(name => whole_lines_of(name) > 0);
+$('function-form').hidden = function_program === undefined;
+$('function-form').addEventListener('submit', event => {
+  event.preventDefault();
+  stop_replay();
+  start_run(function_program, [$('function-text').value]);
+  focus_typed();
+});
 // The examples are links: a click opens the run it names, clicked twice as well.
 for (const example of document.querySelectorAll('a.example, #run-link')) {
   example.addEventListener('click', event => {

@@ -23,9 +23,10 @@ export function kept_after_new_run({ kept }, started) {
 }
 
 // The address's fragment for what the page shows: the kept run first, then the run shown.
-export function page_fragment(state, program_names) {
+// `whole_lines_of(program)`: the whole lines its dialogue reads first (link.js).
+export function page_fragment(state, program_names, whole_lines_of = () => 0) {
   const kept = compared_run(state);
   const runs = [[kept, state.kept_typed], [state.run, state.typed]].filter(([run]) => run !== null)
-      .map(([run, typed]) => ({ program: run.name, inputs: dialogue_inputs(typed) }));
-  return link_fragment(runs, program_names);
+      .map(([run, typed]) => ({ program: run.name, inputs: dialogue_inputs(typed, whole_lines_of(run.name)) }));
+  return link_fragment(runs, program_names, state.double);
 }

@@ -72,14 +72,19 @@ export function bits_of_step(orbit, n) {
   return orbit.chain[n - 1];
 }
 
-// The value of step n, or undefined when not known.
+// The value of step n, or undefined when not known. A run again in double (double_run.js) holds
+// its values themselves.
 export function value_of_step(orbit, n) {
+  if (orbit.double_values !== undefined) {
+    return orbit.double_values[n];
+  }
   const bits = bits_of_step(orbit, n);
   return bits === undefined ? undefined : float_of_bits(bits);
 }
 
-// The distance of step n from the real fixed point; undefined when the step is not known.
+// The distance of step n from the real fixed point; undefined when the step or the fixed point
+// (null) is not known.
 export function distance_of_step(orbit, n, fixed_point) {
   const value = value_of_step(orbit, n);
-  return value === undefined ? undefined : Math.abs(value - fixed_point);
+  return value === undefined || fixed_point === null ? undefined : Math.abs(value - fixed_point);
 }

@@ -14,17 +14,19 @@ import { advance } from './playback.js';
 
 export const initial_state = Object.freeze({
   run: null, typed: [], kept: null, kept_typed: [], drawn: 0, selected: null, playing: true, last_step_time: 0,
+  double: false,
 });
 
 const changed = (state, fields) =>
   Object.keys(fields).some(name => fields[name] !== state[name]) ? { ...state, ...fields } : state;
 
 // A new run replaces the one shown: drawn from its start, playing, nothing chosen. The kept run
-// stays beside it when both run the same program, with the lines typed for it.
+// stays beside it when both run the same program, with the lines typed for it; so does its run
+// in double, once asked for.
 export function run_started(state, run) {
   const kept = kept_after_new_run(state, run);
   const kept_typed = kept === null ? [] : kept === state.run ? state.typed : state.kept_typed;
-  return { ...initial_state, run, kept, kept_typed };
+  return { ...initial_state, run, kept, kept_typed, double: state.double };
 }
 
 // A line typed for the run shown (the address names the runs by their typed lines).
@@ -93,5 +95,13 @@ export function comparison_ended(state) {
   return changed(state, { kept: null, kept_typed: [] });
 }
 
-// The runs a link opens need none of the page's runs: the comparison ends.
-export const link_opened = comparison_ended;
+// "In double daneben": the run shown is drawn again in double beside it, or no longer.
+export function double_toggled(state) {
+  return { ...state, double: !state.double };
+}
+
+// The runs a link opens need none of the page's runs: the comparison ends, and the run in double
+// is shown as the link says.
+export function link_opened(state, double = false) {
+  return changed(state, { kept: null, kept_typed: [], double });
+}

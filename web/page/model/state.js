@@ -2,6 +2,7 @@
 // changes it only by a named transition, change_page(transition, ...parameters). After a change,
 // the listener that main.js sets is told (it asks for a frame, which renders the state).
 
+import { float_of_bits } from './floats.js';
 import { initial_state } from './page_state.js';
 
 let state = initial_state;
@@ -67,4 +68,19 @@ export function exact_texts(run, bits) {
     run.exact.set(bits, found);
   }
   return found;
+}
+
+// The value of the run's step at the float with bits `bits`, computed by the run's program (its
+// own floats, in the module): the curve of a step the page cannot compute itself. Like the exact
+// texts, called directly; the step never waits. NaN once the program has failed.
+export function step_value(run, bits) {
+  if (run.failed || run.module === null) {
+    return Number.NaN;
+  }
+  try {
+    return float_of_bits(run.module._page_step_value(bits) >>> 0);
+  } catch {
+    run.failed = true;
+    return Number.NaN;
+  }
 }

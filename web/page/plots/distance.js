@@ -31,7 +31,8 @@ const legend_right = 510;
 
 function legend_of(program, names) {
   return names === null
-    ? [{ name: texts.distance_legend(program.fixed_point_text.slice(0, 12)), colour: colours.path, part: 'path' }]
+    ? [{ name: program.fixed_point === null ? texts.no_fixed_point_legend
+           : texts.distance_legend(program.fixed_point_text.slice(0, 12)), colour: colours.path, part: 'path' }]
     : [{ name: names.run, colour: colours.path, part: 'path' },
        { name: names.kept, colour: colours.kept, dashes: kept_dashes, part: 'kept-path' }];
 }

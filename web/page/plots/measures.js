@@ -53,6 +53,9 @@ export function outcome(orbit, program, exited, exact_decimal) {
   if (known === 0) {
     return exited ? texts.no_step_at_all : texts.no_step_yet;
   }
+  if (program.fixed_point === null) {
+    return texts.comes_to_no_rest(known, orbit.printed[known - 1]);
+  }
   const moves_away = distance_of_step(orbit, known, program.fixed_point) >
                      distance_of_step(orbit, 0, program.fixed_point);
   return (moves_away ? texts.moves_away : texts.approaches)(program.fixed_point_text, known,

@@ -3,6 +3,7 @@
 // number line; the buttons beside them run the program from a neighbour.
 
 import { dialogue_inputs } from '../model/link.js';
+import { whole_lines_of } from '../model/programs.js';
 import { neighbour_bits } from '../model/floats.js';
 import { compare_decimals, exact_decimal_value } from '../model/number_line.js';
 import { draw_number_line } from './number_line.js';
@@ -27,7 +28,8 @@ export function show_start_value() {
   const below = neighbour_bits(bits, -1);
   const above = neighbour_bits(bits, 1);
   const floats = { below: exact(below), read: exact(bits), above: exact(above) };
-  const typed = dialogue_inputs(lines)[0] ?? '';
+  const whole_lines = whole_lines_of(run.name);
+  const typed = dialogue_inputs(lines, whole_lines)[whole_lines] ?? '';
   const typed_value = exact_decimal_value(typed);
   const read_value = exact_decimal_value(floats.read);
   $('typed-start').textContent = typed_value === null || read_value === null ? texts.typed_not_decimal(typed)

@@ -10,8 +10,9 @@ import { schedule_frame } from '../browser/frame.js';
 import { compare_runs, measured_factor, predicted_overflow_step } from '../model/measures.js';
 import { first_special_step, outcome, prediction_figures } from './measures.js';
 import { compared_run } from '../model/comparison.js';
+import { double_offered, double_run, first_infinite_step } from '../model/double_run.js';
 import { steps_known, value_of_step } from '../model/orbit.js';
-import { programs } from '../model/programs.js';
+import { program_of, programs } from '../model/programs.js';
 import { exact_texts } from '../model/state.js';
 import { run_description, start_value_name } from '../words/run_description.js';
 import { element } from './svg.js';
@@ -63,14 +64,20 @@ function draw_plots(state) {
   if (run.module === null) {
     return;
   }
-  const program = programs[run.name];
+  const program = program_of(run, state.typed);
   const exact_decimal = bits => exact_texts(run, bits).decimal;
   const special = first_special_step(run.orbit, drawn, exact_decimal);
   const kept_run = compared_run(state);
   let kept = null;
   let names = null;
   let comparison = null;
-  if (kept_run !== null) {
+  const double = state.double ? double_run(run, program.double_function ?? '', steps_known(run.orbit)) : null;
+  if (double?.orbit) {
+    const overflow = first_infinite_step(double.orbit.double_values.slice(0, drawn + 1));
+    kept = { orbit: double.orbit, cycle_begin: null,
+             special: overflow === null ? null : { ...overflow, words: texts.double_overflow(overflow.step) } };
+    names = { run: texts.float_run_name(start_value_name(run)), kept: texts.double_run_name(start_value_name(run)) };
+  } else if (kept_run !== null) {
     comparison = compare_runs(run.orbit, kept_run.orbit);
     kept = { orbit: kept_run.orbit,
              special: first_special_step(kept_run.orbit, drawn, bits => exact_texts(kept_run, bits).decimal),
@@ -90,14 +97,15 @@ function draw_plots(state) {
   set_text($('theory'), theory(run, program, exact_decimal));
   set_text($('special'), special === null ? '' : special.words);
   set_text($('run-description'), run_description(run));
-  set_text($('comparison'), kept_run === null ? '' : comparison_sentence(run, kept_run, comparison));
+  set_text($('comparison'), double !== null ? double_sentence(run, double)
+      : kept_run === null ? '' : comparison_sentence(run, kept_run, comparison));
 }
 
 // What theory says beside what was measured: the factor |f′(x*)| and, for a step that
 // multiplies the distance, the step of the overflow predicted from the start value, with the
-// step at which it happened.
+// step at which it happened. A typed g(x) has no slope the page knows: theory says nothing.
 function theory(run, program, exact_decimal) {
-  if (run.orbit.start_bits === null) {
+  if (run.orbit.start_bits === null || program.slope === null) {
     return '';
   }
   let sentences = texts.theory(program.slope, program.slope_text);
@@ -117,6 +125,39 @@ function theory(run, program, exact_decimal) {
     }
   }
   return sentences.trim();
+}
+
+// The run in double beside the floats: where each left the finite numbers, or where they stand
+// after the last step, and the first step whose six decimals differ; or why there is none.
+function double_sentence(run, double) {
+  if (double.offer !== double_offered) {
+    return texts.double_not_offered(double.offer);
+  }
+  const values = double.orbit.double_values;
+  const known = values.length - 1;
+  const overflow = first_infinite_step(values);
+  let first_difference = null;
+  for (let n = 1; n <= known && first_difference === null; ++n) {
+    const printed = run.orbit.printed[n - 1];
+    if (printed !== undefined && printed !== six_decimals(values[n])) {
+      first_difference = n;
+    }
+  }
+  const float_special = first_special_step(run.orbit, known, bits => exact_texts(run, bits).decimal);
+  return texts.double_beside(float_special?.step ?? null, overflow?.step ?? null, known,
+                             first_difference, known > 0 ? six_decimals(values[known]) : null);
+}
+
+// A double as the programs print a float: six decimals, or inf and nan (exact up to 10^21, where
+// JavaScript's toFixed stops; beyond, its shortest digits).
+function six_decimals(value) {
+  if (Number.isNaN(value)) {
+    return 'nan';
+  }
+  if (!Number.isFinite(value)) {
+    return value > 0 ? 'inf' : '-inf';
+  }
+  return Math.abs(value) < 1e21 ? value.toFixed(6) : String(value);
 }
 
 function comparison_sentence(run, kept_run, comparison) {

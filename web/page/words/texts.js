@@ -40,6 +40,7 @@ export const texts = {
   distance_empty_title: 'Abstand zum Fixpunkt: noch kein Schritt',
   step_axis: 'Schritt n',
   distance_axis: '|xₙ − x*|, logarithmisch',
+  no_fixed_point_legend: 'kein Fixpunkt: die Werte kommen auf keinem Float zur Ruhe',
   distance_legend: fixed_point => 'Abstand des Floats xₙ zum Fixpunkt x* = ' + fixed_point,
 
   // What the run did.
@@ -61,6 +62,9 @@ export const texts = {
     'Entfernt sich vom Fixpunkt ' + fixed_point + ': nach ' + steps + ' Schritten bei ' + printed + '.',
   approaches: (fixed_point, steps, printed) =>
     'Nähert sich dem Fixpunkt ' + fixed_point + ': nach ' + steps + ' Schritten bei ' + printed + '.',
+  comes_to_no_rest: (steps, printed) =>
+    'Nach ' + steps + ' Schritten bei ' + printed + '; kein Float, auf dem die Werte zur Ruhe kommen, ' +
+    'darum kein Fixpunkt, zu dem ein Abstand gezeichnet würde.',
   measured_factor: (factor, first, last) =>
     ' Gemessen: der Abstand wird je Schritt mit etwa ' + factor + ' malgenommen (Mittel der Schritte ' +
     first + ' bis ' + last + ').',
@@ -103,6 +107,24 @@ export const texts = {
     : ' Beide enden im selben Zweierzyklus: dieser Lauf ab Schritt ') + begin +
     ', der behaltene ab Schritt ' + kept_begin + '.',
   difference_mark: ' ≠',
+
+  // The run again in double.
+  float_run_name: start => 'float, x₀ = ' + start,
+  double_run_name: start => 'double, x₀ = ' + start,
+  double_overflow: step => 'double: ab Schritt ' + step + ' unendlich',
+  double_not_offered: why => 'In double nicht angeboten: ' + ({
+    1: 'cos, sin, exp und log sind hier nur in float korrekt gerundet.',
+    2: 'eine Zahl in g(x) hat mehr als 15 Stellen oder einen Exponenten jenseits von ±22; nur kürzere liest das Programm in double exakt.',
+  }[why] ?? 'g(x) lässt sich nicht lesen.'),
+  double_beside: (float_overflow, double_overflow, steps, first_difference, double_last) =>
+    'Daneben gestrichelt: derselbe Startwert, jeder Schritt in double statt in float gerundet. ' +
+    (first_difference === null ? 'Die sechs gedruckten Stellen sind in allen ' + steps + ' Schritten gleich. '
+      : 'Die sechs gedruckten Stellen unterscheiden sich zuerst in Schritt ' + first_difference + '. ') +
+    (float_overflow !== null || double_overflow !== null
+      ? 'Nicht mehr endlich: in float ' + (float_overflow === null ? 'in keinem der ' + steps + ' Schritte'
+        : 'ab Schritt ' + float_overflow) + ', in double ' + (double_overflow === null
+        ? 'in keinem der ' + steps + ' Schritte' : 'ab Schritt ' + double_overflow) + '.'
+      : 'Nach ' + steps + ' Schritten in double: ' + double_last + '.'),
   kept_mark: '(behalten)',
   column_of: (column, start) => column + ', x₀ = ' + start,
 

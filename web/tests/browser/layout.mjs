@@ -44,7 +44,8 @@ export async function layout(session, screenshots) {
       check(violations.length === 0, 'axe-core in the plots tab: ' + violations.join('; '));
       check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
             'the plots tab is wider than the screen');
-      await page.evaluate(() => window.scrollTo(0, 800));
+      // Well past the tabs' own place below the introduction.
+      await page.evaluate(() => window.scrollTo(0, document.getElementById('tabs').offsetTop + 400));
       const tabs_top = await page.$eval('#tabs', tabs => tabs.getBoundingClientRect().top);
       check(Math.abs(tabs_top) < 1, 'scrolled down, the tabs stay at the top: ' + tabs_top);
       if (screenshots.phone !== undefined && width === 390) {

@@ -144,7 +144,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       await session.open(unknown);
       await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
                                  { polling: 'mutation', timeout: 10000 });
-      check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (#attractor, #repeller)'),
+      const offered = await page.$$eval('button[data-program]', buttons => buttons.map(button => '#' + button.dataset.program));
+      check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (' + offered.join(', ') + ')'),
             'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
     }
   });
@@ -280,6 +281,74 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     await session.screen_of('repeller', ['0.2', '20', '']);
     check((await session.text_of('#theory')).endsWith('in den 20 Schritten dieses Laufs noch nicht geschehen.'),
           'no overflow within the run: ' + await session.text_of('#theory'));
+  });
+
+  await section('an iteration of one\'s own: the lessons open by link, the curve is the program\'s, a g typed in the field', async () => {
+    const lessons = [
+      { why: 'the repeller rearranged attracts', fragment: 'iteration/%28x%20%2B%202%29%2F11/0.5/30',
+        curve: 'y = g(x) = (x + 2)/11', legend: 'x* = 0.2', outcome: /^Nähert sich 0\.200000; ab Schritt \d+ bleibt/ },
+      { why: 'Newton for √2 rests on a float', fragment: 'iteration/x%2F2%20%2B%201%2Fx/1/8',
+        curve: 'y = g(x) = x/2 + 1/x', legend: 'x* = 1.4142135', outcome: /^Nähert sich 1\.414214; ab Schritt [45] bleibt/ },
+      { why: 'chaos comes to no rest', fragment: 'iteration/4%2Ax%2A%281%20-%20x%29/0.3/60',
+        curve: 'y = g(x) = 4*x*(1 - x)', legend: 'kein Fixpunkt', outcome: /^Nach 60 Schritten bei / },
+    ];
+    for (const { why, fragment, curve, legend, outcome } of lessons) {
+      await open_and_draw(session, fragment);
+      const seen = await page.evaluate(() => ({
+        title: document.querySelector('#cobweb title').textContent,
+        curve_points: document.querySelector('#cobweb .curve')?.getAttribute('points').split(' ').length ?? 0,
+        legend: document.querySelector('#distance').textContent,
+        outcome: document.getElementById('cobweb-outcome').textContent,
+        link: document.getElementById('run-link').getAttribute('href'),
+      }));
+      check(seen.title.includes(curve) && seen.curve_points > 100, why + ': the curve of g, drawn: ' + JSON.stringify(seen));
+      check(seen.legend.includes(legend), why + ': the distance to ' + legend + ': ' + seen.legend);
+      check(outcome.test(seen.outcome), why + ': ' + seen.outcome);
+      check(seen.link === '#' + fragment, why + ': the link names g as opened: ' + seen.link);
+    }
+    const violations = await axe_violations(page);
+    check(violations.length === 0, 'an iteration of one\'s own, for axe-core: ' + violations.join('; '));
+    // The field: g typed there starts the program, the console asks for the two numbers.
+    await page.$eval('#function-text', field => { field.value = 'sqrt(x + 1)'; });
+    await page.click('#function-form button[type="submit"]');
+    await page.waitForFunction(() => /abschliessen \n$/.test(document.getElementById('console').textContent) &&
+                                     document.getElementById('console').textContent.includes('sqrt(x + 1)\n'),
+                               { polling: 50, timeout: 10000 });
+    await session.type_lines(['1', '30']);
+    await wait_at_pause(page, 'iteration/sqrt%28x%20%2B%201%29/1/30');
+    await draw_all(session);
+    check((await session.text_of('#cobweb-outcome')).startsWith('Nähert sich 1.618034'),
+          'the field\'s g, iterated to the golden ratio: ' + await session.text_of('#cobweb-outcome'));
+  });
+
+  await section('float and double: the repeller\'s two overflows in one picture; what double does not offer, said', async () => {
+    await open_and_draw(session, 'repeller/0.2/320/double');
+    const seen = await page.evaluate(() => ({
+      sentence: document.getElementById('comparison').textContent,
+      pressed: document.getElementById('double').getAttribute('aria-pressed'),
+      marks: [...document.querySelectorAll('#cobweb .special-mark, #cobweb .kept-special-mark')].map(mark => mark.textContent),
+      float_distances: Number(document.querySelector('#distance .distance-path').dataset.steps),
+      double_distances: Number(document.querySelector('#distance .kept-distance-path')?.dataset.steps ?? 0),
+      legend: document.getElementById('distance').textContent,
+    }));
+    check(seen.sentence.includes('in float ab Schritt 46, in double ab Schritt 30') && seen.pressed === 'true',
+          'both overflows said: ' + JSON.stringify(seen));
+    const double_step = Number(seen.sentence.match(/in double ab Schritt (\d+)/)?.[1]);
+    check(double_step > 300 && double_step < 320 && seen.marks.includes('double: ab Schritt ' + double_step + ' unendlich'),
+          'the double run overflows much later, marked in the cobweb: ' + JSON.stringify(seen.marks));
+    check(seen.float_distances < 50 && seen.double_distances > 300 && seen.legend.includes('double, x₀ = 0.2'),
+          'the distance plot shows both, the double one far longer: ' + JSON.stringify(seen));
+    // The same run by hand: the button, then the link names it.
+    await open_and_draw(session, 'repeller/0.2/50');
+    await page.click('#double');
+    await page.waitForFunction(() => location.hash === '#repeller/0.2/50/double', { polling: 50, timeout: 10000 });
+    await open_and_draw(session, 'attractor/1/40/double');
+    check((await session.text_of('#comparison')).startsWith('In double nicht angeboten: cos, sin, exp und log'),
+          'cos has no double run: ' + await session.text_of('#comparison'));
+    await open_and_draw(session, 'iteration/4%2Ax%2A%281%20-%20x%29/0.3/60/double');
+    const chaos = await session.text_of('#comparison');
+    const parted = Number(chaos.match(/unterscheiden sich zuerst in Schritt (\d+)/)?.[1]);
+    check(parted > 5 && parted < 60, 'float and double part in the chaos within the run: ' + chaos);
   });
 
   await section('on a projector: console and cobweb side by side at 1024 × 768 and at 200 % of 1366 × 768; the keys step', async () => {

@@ -139,13 +139,16 @@ export async function plots(session) {
     await session.run('repeller', ['0.2', '40', '']);
     const x_ticks = JSON.stringify(await session.tick_values('x'));
     await page.focus('#typed');
-    await page.evaluate(() => window.scrollTo(0, 0));
+    // The plot's top in view, with the page free to scroll on.
+    await page.evaluate(() => window.scrollTo(0, window.scrollY + document.getElementById('cobweb').getBoundingClientRect().top - 100));
+    await session.scrolling_ended();
+    const start_scroll = await page.evaluate(() => window.scrollY);
     const box = await (await page.$('#cobweb')).boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + 40);
     await page.mouse.wheel({ deltaY: 200 });
-    await page.waitForFunction(() => window.scrollY > 0, { polling: 50, timeout: 3000 }).catch(() => {});
+    await page.waitForFunction(start => window.scrollY > start, { polling: 50, timeout: 3000 }, start_scroll).catch(() => {});
     await session.scrolling_ended();
-    check(await page.evaluate(() => window.scrollY) > 0, 'the wheel over the plot scrolled the page');
+    check(await page.evaluate(() => window.scrollY) > start_scroll, 'the wheel over the plot scrolled the page');
     check(JSON.stringify(await session.tick_values('x')) === x_ticks, 'the wheel alone did not zoom');
     const scrolled = await page.evaluate(() => window.scrollY);
     const now = await (await page.$('#cobweb')).boundingBox();

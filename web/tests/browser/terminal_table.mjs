@@ -21,6 +21,10 @@ const rows = [
   { why: 'a count out of range', program: 'repeller', lines: ['1', '99999999999', ''] },
   { why: 'a typographic minus', program: 'attractor', lines: ['\u22121', ''] },
   { why: 'empty lines before the numbers are skipped', program: 'attractor', lines: ['', '1', '', '2', ''] },
+  { why: 'g(x) of one\'s own: Newton for the square root of 2', program: 'iteration', lines: ['x/2 + 1/x', '1', '5', ''] },
+  { why: 'g(x) with the correctly rounded functions', program: 'iteration',
+    lines: ['exp(-x) + cos(x)/3 - log(sqrt(x + 2))', '0.5', '8', ''] },
+  { why: 'a fault in g(x), named by its place', program: 'iteration', lines: ['x/2 + * 1', ''] },
 ];
 
 // The native program at a terminal: the screen's text, line ends as "\n".

@@ -42,7 +42,7 @@ test('a link is written so that its surroundings leave it whole, and reads back 
   for (const { runs, fragment, why } of cases) {
     assert.equal(link_fragment(runs, names), fragment, why ?? fragment);
     assert.match(fragment, /^[A-Za-z0-9%./_-]*[A-Za-z0-9]$/, 'only characters an address keeps: ' + fragment);
-    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false }, fragment);
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false }, fragment);
   }
 });
 
@@ -65,10 +65,10 @@ test('an address read as typed values only: broken, hostile and overlong ones', 
     { fragment: 'attractor//1//3/', runs: [{ program: 'attractor', inputs: ['1', '3'] }] },
   ];
   for (const { fragment, runs, why } of cases) {
-    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false }, why ?? fragment);
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false }, why ?? fragment);
   }
   const longest = 'attractor/' + '1'.repeat(longest_link - 'attractor/'.length);
-  assert.deepEqual(runs_of_fragment(longest, names), { runs: [{ program: 'attractor', inputs: [longest.slice(10)] }], cut: false },
+  assert.deepEqual(runs_of_fragment(longest, names), { runs: [{ program: 'attractor', inputs: [longest.slice(10)] }], cut: false, double: false },
                    'a link of the longest length is whole');
   const long = runs_of_fragment('attractor/' + '1'.repeat(10 * longest_link) + '/40', names);
   assert.equal(long.cut, true);
@@ -99,4 +99,49 @@ test('a neighbour\'s run: its float as its shortest decimal, with the count type
   assert.deepEqual(neighbour_run_inputs(['0.2', '40'], below_02), ['0.19999999', '40']);
   assert.deepEqual(neighbour_run_inputs(['0.2 40', 'x'], below_02), ['0.19999999', '40'], 'both on one line');
   assert.deepEqual(neighbour_run_inputs(['0.2'], below_02), ['0.19999999'], 'no count typed yet');
+});
+
+test('a typed g(x) goes into the link whole and reads back character for character', () => {
+  const with_function = ['attractor', 'repeller', 'iteration'];
+  const whole_lines_of = program => (program === 'iteration' ? 1 : 0);
+  const cases = [
+    { g: 'x/2 + 1/x', fragment: 'iteration/x%2F2%20%2B%201%2Fx/1/5', why: 'a slash would split the value' },
+    { g: '4*x*(1 - x)', fragment: 'iteration/4%2Ax%2A%281%20-%20x%29/1/5' },
+    { g: 'x + 0.5*(cos(x) - x)', fragment: 'iteration/x%20%2B%200.5%2A%28cos%28x%29%20-%20x%29/1/5' },
+    { g: '%41 # 1e3', fragment: 'iteration/%2541%20%23%201e3/1/5', why: 'a percent sign is not read as an escape' },
+    { g: '  x  ', fragment: 'iteration/%20%20x%20%20/1/5', why: 'blanks around g stay, as typed' },
+    { g: 'iteration', fragment: 'iteration/%69teration/1/5', why: 'a g that spells a program starts no run' },
+  ];
+  for (const { g, fragment, why } of cases) {
+    const inputs = dialogue_inputs([g, '1', '5', ''], 1);
+    assert.deepEqual(inputs, [g, '1', '5'], why ?? g);
+    assert.equal(link_fragment([{ program: 'iteration', inputs }], with_function), fragment, why ?? g);
+    assert.deepEqual(runs_of_fragment(fragment, with_function, whole_lines_of),
+                     { runs: [{ program: 'iteration', inputs: [g, '1', '5'] }], cut: false, double: false }, why ?? g);
+  }
+  assert.deepEqual(dialogue_inputs(['1 2 3', '4'], 1), ['1 2 3', '4'], 'g is the whole first line, numbers follow');
+  assert.deepEqual(runs_of_fragment('iteration/x/1/5/6/attractor/1/2', with_function, whole_lines_of).runs,
+                   [{ program: 'iteration', inputs: ['x', '1', '5'] }, { program: 'attractor', inputs: ['1', '2'] }],
+                   'three values for the program that reads g, two for the others');
+  const below_1 = bits_of_float(1) - 1;
+  assert.deepEqual(neighbour_run_inputs(['x/2 + 1/x', '1', '5'], below_1, 1), ['x/2 + 1/x', '0.99999994', '5'],
+                   'a neighbour\'s run keeps g');
+});
+
+test('a run drawn again in double: one word at the end of its link', () => {
+  assert.equal(link_fragment([{ program: 'repeller', inputs: ['0.2', '320'] }], names, true), 'repeller/0.2/320/double');
+  assert.equal(link_fragment([], names, true), '', 'no run, nothing to draw in double');
+  const cases = [
+    { fragment: 'repeller/0.2/320/double', double: true, inputs: ['0.2', '320'] },
+    { fragment: 'repeller/double/320', double: true, inputs: ['320'], why: 'the word is no value' },
+    { fragment: 'repeller/%64ouble/320', double: false, inputs: ['double', '320'], why: 'encoded, it is a value' },
+    { fragment: 'double/repeller/0.2', double: false, inputs: null, why: 'before any run it opens nothing' },
+  ];
+  for (const { fragment, double, inputs, why } of cases) {
+    const read = runs_of_fragment(fragment, names);
+    assert.equal(read.double, double, why ?? fragment);
+    assert.deepEqual(read.runs[0]?.inputs ?? null, inputs, why ?? fragment);
+  }
+  assert.equal(link_fragment([{ program: 'repeller', inputs: ['double', '3'] }], names), 'repeller/%64ouble/3',
+               'a typed value that spells the word is encoded');
 });

@@ -46,6 +46,13 @@ test('the page offers the two programs', () => {
 for (const name of page_names) {
   test(`${name}: its curve holds its fixed point, and its slope is |f′| there`, async () => {
     const { default: entry } = await import(new URL(`${name}/page_entry.js`, root));
+    if (entry.typed_function === true) {
+      // Curve, fixed point and slope follow from the g(x) typed (typed_function.test.mjs).
+      for (const field of ['title', 'short_title', 'after_infinite_start']) {
+        assert.equal(typeof entry[field], 'string', field);
+      }
+      return;
+    }
     for (const field of ['title', 'short_title', 'curve_name', 'fixed_point_text', 'after_infinite_start',
       'slope_text']) {
       assert.equal(typeof entry[field], 'string', field);
