@@ -47,11 +47,18 @@ std::optional<double> double_from_short_digits(const scanned_digits& digits)
         return 0.0;
     }
     if (!digits.hexadecimal) {
-        const std::int64_t exponent = places + digits.explicit_exponent;
-        if (significant.size() > most_decimal_digits || exponent > 22 || exponent < -22) {
+        std::int64_t exponent = places + digits.explicit_exponent;
+        if (significant.size() > most_decimal_digits || exponent < -22 ||
+            exponent > 22 + static_cast<std::int64_t>(most_decimal_digits - significant.size())) {
             return std::nullopt;
         }
-        const auto value = static_cast<double>(integer_of(significant, 10));
+        std::uint64_t integer = integer_of(significant, 10);
+        // Above 10^22 the digits take the zeros first, as long as they stay below 10^15: 12e30
+        // is 12000000000 * 10^22.
+        for (; exponent > 22; --exponent) {
+            integer *= 10;
+        }
+        const auto value = static_cast<double>(integer);
         const double power =
             exact_powers_of_ten.at(static_cast<std::size_t>(exponent < 0 ? -exponent : exponent));
         return exponent < 0 ? value / power : value * power;

@@ -49,12 +49,22 @@ function frame_work(now) {
   const rows_to_come = list_values();
   const start_to_come = !show_start_value();
   show_link(state);
+  show_typed_function(state);
   set_text($('line-count'), String(run.orbit.result_lines));
   set_text($('drawn-count'), String(state.drawn));
   set_text($('step-count'), String(known));
   set_text($('listed-note'), listed_note(known, run.orbit.result_lines));
   set_text($('play'), play_button_label(state.playing, state.drawn, known));
   return (state.playing && state.drawn < known) || announcing || rows_to_come || (start_to_come && !run.exited);
+}
+
+// The field for g(x) shows the g of the iteration shown (typed in the console or opened by link),
+// unless the user is typing into it.
+function show_typed_function({ run, typed }) {
+  const field = $('function-text');
+  if (whole_lines_of(run.name) > 0 && typed.length > 0 && typed[0] !== field.value && document.activeElement !== field) {
+    field.value = typed[0];
+  }
 }
 
 when_page_changes(schedule_frame);

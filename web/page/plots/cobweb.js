@@ -146,7 +146,8 @@ function mark_special(plot, last_value, special, box, to, prefix, colour) {
                                      stroke: colour, 'stroke-width': 2, 'stroke-dasharray': '2 3' }));
   const place = note_position(x + 6, special.words.length, box.left, box.left + box.size);
   plot.appendChild(element('text', { class: prefix + 'special-mark', x: place.x, 'text-anchor': place.anchor,
-                                     y: upwards ? box.top + 16 : box.top + box.size - 8,
+                                     // The run beside it (kept, or in double) one line further in.
+                                     y: (upwards ? box.top + 16 : box.top + box.size - 8) + (prefix === '' ? 0 : upwards ? 18 : -18),
                                      'font-size': 13, fill: colour, stroke: 'none' }, special.words));
 }
 

@@ -19,7 +19,9 @@ const legend_top = 326;  // below the step axis's name
 export function distance_decades(distances) {
   const shown = distances.filter(d => d !== undefined && Number.isFinite(d) && d > 0);
   let low = shown.length === 0 ? -9 : Math.floor(Math.log10(Math.min(...shown)));
-  let high = shown.length === 0 ? 0 : Math.ceil(Math.log10(Math.max(...shown)));
+  // At most 10^308: the next power of ten is beyond the doubles (a distance in double reaches
+  // 1.8·10^308), and an axis up to Infinity would draw nothing.
+  let high = shown.length === 0 ? 0 : Math.min(308, Math.ceil(Math.log10(Math.max(...shown))));
   if (high - low < 2) {
     low -= 1;
     high += 1;

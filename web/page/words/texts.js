@@ -114,7 +114,8 @@ export const texts = {
   double_overflow: step => 'double: ab Schritt ' + step + ' unendlich',
   double_not_offered: why => 'In double nicht angeboten: ' + ({
     1: 'cos, sin, exp und log sind hier nur in float korrekt gerundet.',
-    2: 'eine Zahl in g(x) hat mehr als 15 Stellen oder einen Exponenten jenseits von ±22; nur kürzere liest das Programm in double exakt.',
+    2: 'eine Zahl in g(x) hat mehr als 15 Stellen oder eine Zehnerpotenz unter 10⁻²² oder über 10³⁶; ' +
+       'nur solche, die eine einzige Rundung liest, liest das Programm in double exakt.',
   }[why] ?? 'g(x) lässt sich nicht lesen.'),
   double_beside: (float_overflow, double_overflow, steps, first_difference, double_last) =>
     'Daneben gestrichelt: derselbe Startwert, jeder Schritt in double statt in float gerundet. ' +

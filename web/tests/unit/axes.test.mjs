@@ -67,9 +67,12 @@ test('the distance axis spans the distances drawn, at least two decades', () => 
     { why: 'one distance', distances: [0.05], decades: { low: -3, high: 0 } },
     { why: 'zero, infinity and a step not known left out', distances: [0, Infinity, undefined, 4e-3, 2e-2],
       decades: { low: -3, high: -1 } },
+    { why: 'a double near its largest: the top stays a number', distances: [3e-9, 1.7e308],
+      decades: { low: -9, high: 308 } },
   ];
   for (const { why, distances, decades } of cases) {
     const found = distance_decades(distances);
+    assert.ok(Number.isFinite(Math.pow(10, found.high)), why + ': the top of the axis is finite');
     assert.deepEqual(found, decades, why);
     assert.ok(found.high - found.low >= 2, why + ': at least two decades');
   }
