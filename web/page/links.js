@@ -9,7 +9,7 @@ import { link_opened, run_kept } from './model/page_state.js';
 import { change_page, page_state } from './model/state.js';
 import { run_description } from './words/run_description.js';
 import { start_run, take_typed_line } from './run.js';
-import { replay, stop_replay } from './terminal/replay.js';
+import { replay, replaying, stop_replay } from './terminal/replay.js';
 import { queue_note } from './terminal/terminal.js';
 import { texts } from './words/texts.js';
 import { neighbour_of_start } from './plots/neighbours.js';
@@ -24,6 +24,9 @@ export function page_link() {
 // and are written only then (a replaced address is no new entry of the history).
 let shown_for = null;  // the runs and lines the link shown names
 export function show_link(state) {
+  if (replaying()) {
+    return;  // the address is the link being typed: half-typed states never replace it
+  }
   const { run, typed, kept: kept_run } = state;
   const kept = compared_run(state);
   if (shown_for !== null && shown_for.run === run && shown_for.typed === typed && shown_for.kept === kept_run &&
@@ -51,15 +54,21 @@ export function show_link(state) {
 // programs cannot be compared: the second alone is opened.
 export function open_link(fragment) {
   stop_replay();
-  const { runs, cut, double } = runs_of_fragment(fragment, Object.keys(programs), whole_lines_of);
+  const { runs, cut, double, more_runs } = runs_of_fragment(fragment, Object.keys(programs), whole_lines_of);
   change_page(link_opened, double);
-  const { program, steps } = link_replay(runs);
+  const { program, steps, first_left_out } = link_replay(runs);
   start_run(program ?? first_program);
   if (runs.length === 0 && fragment !== '') {
     queue_note(texts.link_names_no_program(fragment.slice(0, 200), Object.keys(programs)));
   }
   if (cut) {
     queue_note(texts.link_cut(longest_link));
+  }
+  if (more_runs) {
+    queue_note(texts.link_more_runs);
+  }
+  if (first_left_out) {
+    queue_note(texts.link_two_programs(runs[0].program, runs[1].program));
   }
   replay(steps, take_typed_line, () => change_page(run_kept));
 }

@@ -18,7 +18,7 @@ import { listed_note, play_button_label } from './plots/playback_words.js';
 import { clear_plots, draw_plots_if_asked, following_view, request_plots } from './plots/plots.js';
 import { run_description, start_value_name } from './words/run_description.js';
 import { programs, whole_lines_of } from './model/programs.js';
-import { steps_known } from './model/orbit.js';
+import { steps_known, value_of_step } from './model/orbit.js';
 import { on_runs, start_run, take_typed_line } from './run.js';
 import { change_page, exact_texts, page_state, run_finished, when_page_changes } from './model/state.js';
 import { announce, clear_terminal, mark_chosen_line, set_up_terminal, show_console_text, transcript }
@@ -45,7 +45,11 @@ function frame_work(now) {
   const known = steps_known(run.orbit);
   const state = change_page(frame_passed, now, known, run_finished(run));
   draw_plots_if_asked(state);
-  mark_chosen_line(state.selected);
+  // While presenting, the step drawn is marked: stepped by hand, it is brought into view; once
+  // every step is drawn, the newest line is.
+  const drawn_step = state.presenting && state.drawn > 0 ? state.drawn : null;
+  const by_hand = state.presenting && !state.playing && state.drawn < known;
+  mark_chosen_line(state.selected ?? drawn_step, by_hand ? 'line' : state.presenting ? 'end' : null);
   const rows_to_come = list_values();
   const start_to_come = !show_start_value();
   show_link(state);
@@ -58,12 +62,16 @@ function frame_work(now) {
   return (state.playing && state.drawn < known) || announcing || rows_to_come || (start_to_come && !run.exited);
 }
 
-// The field for g(x) shows the g of the iteration shown (typed in the console or opened by link),
-// unless the user is typing into it.
+// The field for g(x) shows the g of the iteration shown (typed in the console or opened by link)
+// once it is typed, unless the user is typing into it.
+let function_shown_for = null;  // the run whose g the field was given
 function show_typed_function({ run, typed }) {
   const field = $('function-text');
-  if (whole_lines_of(run.name) > 0 && typed.length > 0 && typed[0] !== field.value && document.activeElement !== field) {
-    field.value = typed[0];
+  if (whole_lines_of(run.name) > 0 && typed.length > 0 && function_shown_for !== run) {
+    function_shown_for = run;
+    if (document.activeElement !== field) {
+      field.value = typed[0];
+    }
   }
 }
 
@@ -86,7 +94,10 @@ set_up_input($('typed'), $('held-paste'), take_typed_line);
 set_up_replay($('typed'));
 set_up_values(document.querySelector('#values thead tr'), document.querySelector('#values tbody'));
 set_up_presentation(steps => change_page(stepped, steps, steps_known(page_state().run.orbit)));
-set_up_zoom($('cobweb'), () => following_view(page_state()), request_plots);
+set_up_zoom($('cobweb'), () => following_view(page_state()), request_plots, () => {
+  const { run, drawn } = page_state();
+  return value_of_step(run.orbit, drawn) ?? null;
+});
 
 // A click on a result line selects its step; another click into the console (not one that
 // selects text) puts the keyboard back on the input line.
@@ -181,7 +192,13 @@ for (const [name, program] of Object.entries(programs)) {
   button.type = 'button';
   button.dataset.program = name;
   button.setAttribute('aria-describedby', 'choose');
-  button.textContent = program.title;
+  // The title, and the short title the presentation mode shows on a narrow screen.
+  const [long, short] = [document.createElement('span'), document.createElement('span')];
+  long.className = 'long-title';
+  long.textContent = program.title;
+  short.className = 'short-title';
+  short.textContent = program.short_title;
+  button.append(long, short);
   $('present').before(button);
   button.addEventListener('click', () => {
     stop_replay();
@@ -199,10 +216,14 @@ $('function-form').addEventListener('submit', event => {
   start_run(function_program, [$('function-text').value]);
   focus_typed();
 });
-// The examples are links: a click opens the run it names, clicked twice as well.
+// The examples are links: a click opens the run it names, clicked twice as well, and is an entry
+// of the history (Back returns to what was shown before).
 for (const example of document.querySelectorAll('a.example, #run-link')) {
   example.addEventListener('click', event => {
     event.preventDefault();
+    if (example.classList.contains('example')) {
+      history.pushState(null, '', example.getAttribute('href'));
+    }
     open_link(example.getAttribute('href').slice(1));
     focus_typed();
   });

@@ -16,3 +16,8 @@ export function set_text(target, text) {
 export function report_program(state) {
   document.body.dataset.program = state;
 }
+
+// Whether a link's values are being typed, on the body as data-link: "typing" or "typed".
+export function report_link(typing) {
+  document.body.dataset.link = typing ? 'typing' : 'typed';
+}

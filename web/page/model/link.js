@@ -73,7 +73,8 @@ function decoded_value(segment) {
   return text.replace(/[\r\n]/g, ' ');  // a typed line holds no line break
 }
 
-// The runs of an address's part after '#': { runs: [{ program, inputs }], cut }. A new run
+// The runs of an address's part after '#': { runs: [{ program, inputs }], cut, double, more_runs }
+// (`more_runs`: the address named more than two, which are left out). A new run
 // starts at each segment that is a program's name as it stands; at most two runs, each with at
 // most two values after its `whole_lines_of(program)` whole lines, are read; `cut` says whether the address was longer than longest_link. An
 // address that does not start with a program's name holds no run.
@@ -97,6 +98,7 @@ export function runs_of_fragment(fragment, program_names, whole_lines_of = () =>
     runs: runs.slice(0, 2).map(run => ({ program: run.program, inputs: run.inputs.slice(0, 2 + whole_lines_of(run.program)) })),
     cut: cut,
     double: double,
+    more_runs: runs.length > 2,
   };
 }
 
@@ -107,7 +109,8 @@ export function runs_of_fragment(fragment, program_names, whole_lines_of = () =>
 // console and in the transcript). Two runs of different programs cannot be compared: the second
 // alone is opened.
 export function link_replay(runs) {
-  const used = runs.length === 2 && runs[1].program !== runs[0].program ? runs.slice(1) : runs;
+  const mixed = runs.length === 2 && runs[1].program !== runs[0].program;
+  const used = mixed ? runs.slice(1) : runs;
   const steps = [];
   used.forEach((run, index) => {
     if (index > 0) {
@@ -115,7 +118,7 @@ export function link_replay(runs) {
     }
     steps.push(...run.inputs.map(value => ({ line: value })));
   });
-  return { program: used[0]?.program ?? null, steps };
+  return { program: used[0]?.program ?? null, steps, first_left_out: mixed };
 }
 
 // The lines that run a program from the float with bits `bits`, next to the start value of the

@@ -30,11 +30,10 @@ export function measured_factor(orbit, program, drawn) {
 // The periods looked for at the end of a run: a fixed float, and the attractor's two floats.
 const periods = [1, 2];
 
-// The cycle a run ends in: the shortest period p (one float, or the attractor's two) with
-// x(n) = x(n - p) over its last steps, and the first step from which it holds; null when the
-// last steps repeat no float.
-export function cycle_at_end(orbit) {
-  const known = steps_known(orbit);
+// The cycle a run ends in, up to step `known` (all steps known, unless fewer are drawn): the
+// shortest period p (one float, or the attractor's two) with x(n) = x(n - p) over its last steps,
+// and the first step from which it holds; null when the last steps repeat no float.
+export function cycle_at_end(orbit, known = steps_known(orbit)) {
   for (const period of periods) {
     if (known > period && bits_of_step(orbit, known) === bits_of_step(orbit, known - period)) {
       let begin = known - period;

@@ -14,7 +14,7 @@ import { advance } from './playback.js';
 
 export const initial_state = Object.freeze({
   run: null, typed: [], kept: null, kept_typed: [], drawn: 0, selected: null, playing: true, last_step_time: 0,
-  double: false,
+  double: false, presenting: false,
 });
 
 const changed = (state, fields) =>
@@ -22,11 +22,18 @@ const changed = (state, fields) =>
 
 // A new run replaces the one shown: drawn from its start, playing, nothing chosen. The kept run
 // stays beside it when both run the same program, with the lines typed for it; so does its run
-// in double, once asked for.
+// in double, once asked for. While presenting, a new run waits at its start value for the
+// presenter's keys.
 export function run_started(state, run) {
   const kept = kept_after_new_run(state, run);
   const kept_typed = kept === null ? [] : kept === state.run ? state.typed : state.kept_typed;
-  return { ...initial_state, run, kept, kept_typed, double: state.double };
+  return { ...initial_state, run, kept, kept_typed, double: state.double, presenting: state.presenting,
+           playing: !state.presenting };
+}
+
+// The presentation mode begun (`on`) or ended.
+export function presentation_set(state, on) {
+  return changed(state, { presenting: on });
 }
 
 // A line typed for the run shown (the address names the runs by their typed lines).

@@ -25,9 +25,11 @@ export function first_special_step(orbit, last, exact_decimal) {
   return null;
 }
 
-// What the run did, in one sentence.
-export function outcome(orbit, program, exited, exact_decimal) {
-  const known = steps_known(orbit);
+// What the run did, in one sentence, as far as it is drawn (`drawn` steps): nothing is said before
+// it is drawn.
+export function outcome(orbit, program, exited, exact_decimal, drawn = Infinity) {
+  const all = steps_known(orbit);
+  const known = Math.min(all, drawn);
   if (orbit.start_bits === null) {
     return exited ? texts.no_step_at_all : texts.no_step_yet;
   }
@@ -42,7 +44,7 @@ export function outcome(orbit, program, exited, exact_decimal) {
   if (special !== null) {
     return texts.runs_away(special.words);
   }
-  const cycle = cycle_at_end(orbit);
+  const cycle = cycle_at_end(orbit, known);
   if (cycle !== null) {
     const printed = orbit.printed[known - 1];
     return cycle.period === 1
@@ -51,7 +53,7 @@ export function outcome(orbit, program, exited, exact_decimal) {
                           exact_decimal(bits_of_step(orbit, known)));
   }
   if (known === 0) {
-    return exited ? texts.no_step_at_all : texts.no_step_yet;
+    return all > 0 ? texts.start_drawn : exited ? texts.no_step_at_all : texts.no_step_yet;
   }
   if (program.fixed_point === null) {
     return texts.comes_to_no_rest(known, orbit.printed[known - 1]);

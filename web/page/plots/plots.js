@@ -23,6 +23,7 @@ import { $, set_text } from '../browser/dom.js';
 
 let stale = false;
 let drawn_state = null;  // the state the plots show
+let drawn_known = 0;     // the steps known when they were drawn
 
 // Asks for both plots to be drawn at the next frame.
 export function request_plots() {
@@ -30,11 +31,14 @@ export function request_plots() {
   schedule_frame();
 }
 
-// Draws `state` if it is not the one drawn, or if asked; the frame's work calls it.
+// Draws `state` if it is not the one drawn, if more steps are known than were (the sentences
+// speak of them, also while the drawing waits), or if asked; the frame's work calls it.
 export function draw_plots_if_asked(state) {
-  if (stale || state !== drawn_state) {
+  const known = state.run === null ? 0 : steps_known(state.run.orbit);
+  if (stale || state !== drawn_state || known !== drawn_known) {
     stale = false;
     drawn_state = state;
+    drawn_known = known;
     draw_plots(state);
   }
 }
@@ -89,22 +93,23 @@ function draw_plots(state) {
   set_plot_box(box);
   draw_distance($('distance'), { orbit: run.orbit, program, drawn, selected, kept, names,
                                  cycle_begin: comparison?.same_cycle ? comparison.cycle.begin : null });
-  const sentence = outcome(run.orbit, program, run.exited, exact_decimal);
+  const sentence = outcome(run.orbit, program, run.exited, exact_decimal, drawn);
   set_text($('cobweb-outcome'), sentence);
   const factor = measured_factor(run.orbit, program, drawn);
   set_text($('distance-outcome'), factor === null ? sentence
       : sentence + texts.measured_factor(factor.factor.toFixed(3), factor.first, factor.last));
-  set_text($('theory'), theory(run, program, exact_decimal));
+  set_text($('theory'), theory(run, program, exact_decimal, drawn));
   set_text($('special'), special === null ? '' : special.words);
   set_text($('run-description'), run_description(run));
-  set_text($('comparison'), double !== null ? double_sentence(run, double)
-      : kept_run === null ? '' : comparison_sentence(run, kept_run, comparison));
+  set_text($('comparison'), double !== null ? double_sentence(run, double, drawn)
+      : kept_run === null ? '' : comparison_sentence(run, kept_run, comparison, drawn));
 }
 
 // What theory says beside what was measured: the factor |f′(x*)| and, for a step that
 // multiplies the distance, the step of the overflow predicted from the start value, with the
-// step at which it happened. A typed g(x) has no slope the page knows: theory says nothing.
-function theory(run, program, exact_decimal) {
+// step at which it happened, once that step is drawn. A typed g(x) has no slope the page knows:
+// theory says nothing.
+function theory(run, program, exact_decimal, drawn) {
   if (run.orbit.start_bits === null || program.slope === null) {
     return '';
   }
@@ -117,8 +122,8 @@ function theory(run, program, exact_decimal) {
     const known = steps_known(run.orbit);
     const happened = first_special_step(run.orbit, known, exact_decimal);
     if (happened !== null && happened.step > 0) {
-      sentences += texts.overflow_happened(happened.step);
-    } else if (run.exited) {
+      sentences += happened.step <= drawn ? texts.overflow_happened(happened.step) : texts.overflow_to_come;
+    } else if (run.exited && drawn >= known) {
       sentences += texts.overflow_not_yet(known);
     } else {
       sentences += texts.overflow_to_come;
@@ -127,13 +132,14 @@ function theory(run, program, exact_decimal) {
   return sentences.trim();
 }
 
-// The run in double beside the floats: where each left the finite numbers, or where they stand
-// after the last step, and the first step whose six decimals differ; or why there is none.
-function double_sentence(run, double) {
+// The run in double beside the floats, as far as it is drawn: where each left the finite numbers,
+// or where they stand after the last step drawn, and the first step whose six decimals differ; or
+// why there is none.
+function double_sentence(run, double, drawn) {
   if (double.offer !== double_offered) {
     return texts.double_not_offered(double.offer);
   }
-  const values = double.orbit.double_values;
+  const values = double.orbit.double_values.slice(0, drawn + 1);
   const known = values.length - 1;
   const overflow = first_infinite_step(values);
   let first_difference = null;
@@ -160,12 +166,16 @@ function six_decimals(value) {
   return Math.abs(value) < 1e21 ? value.toFixed(6) : String(value);
 }
 
-function comparison_sentence(run, kept_run, comparison) {
+// Two runs side by side, as far as they are drawn.
+function comparison_sentence(run, kept_run, comparison, drawn) {
   let sentence = texts.compared_with(run_description(kept_run)) + ' ';
-  sentence += comparison.first_difference === null
-    ? texts.no_difference(Math.min(steps_known(run.orbit), steps_known(kept_run.orbit)))
-    : texts.first_difference(comparison.first_difference);
-  if (comparison.same_cycle) {
+  const common = Math.min(steps_known(run.orbit), steps_known(kept_run.orbit));
+  if (comparison.first_difference !== null && comparison.first_difference <= drawn) {
+    sentence += texts.first_difference(comparison.first_difference);
+  } else {
+    sentence += drawn < common ? texts.no_difference_drawn(drawn) : texts.no_difference(common);
+  }
+  if (comparison.same_cycle && Math.max(comparison.cycle.begin, comparison.kept_cycle.begin) <= drawn) {
     sentence += texts.same_cycle(comparison.cycle.period, comparison.cycle.begin, comparison.kept_cycle.begin);
   }
   return sentence;

@@ -8,13 +8,14 @@
 // becomes the base, and the transform of the plot's pixels (view.js) acts on it. A reset follows
 // the run again.
 
-import { identity_transform, moved_by, pinched, scaled_about, transformed_view, zoom_step } from './view.js';
+import { identity_transform, moved_by, pinched, pixel_of, scaled_about, transformed_view, zoom_step } from './view.js';
 
 let svg = null;                    // the cobweb
 let transform = identity_transform;
 let base = null;                   // the view the transform acts on; null: the view follows the run
 let box = null;                    // the plot's square, as last drawn
 let follow_view = null;            // () => the view that follows the run
+let drawn_value = () => null;      // () => the value of the step drawn last, or null
 let redraw = () => {};
 
 // A point of an event in the plot's own units (its viewBox), where the box is.
@@ -91,10 +92,12 @@ function take_touch(event) {
 }
 
 // Zoom and pan act on the plot `cobweb`; `view_that_follows()` is the view that follows the run,
-// `draw()` asks for the plot to be drawn.
-export function set_up_zoom(cobweb, view_that_follows, draw) {
+// `draw()` asks for the plot to be drawn, `value_drawn_last()` is the value a zoom by key or
+// button keeps in its place.
+export function set_up_zoom(cobweb, view_that_follows, draw, value_drawn_last = () => null) {
   svg = cobweb;
   follow_view = view_that_follows;
+  drawn_value = value_drawn_last;
   redraw = draw;
   svg.addEventListener('wheel', take_wheel, { passive: false });
   svg.addEventListener('mousedown', take_mouse_down);
@@ -126,11 +129,23 @@ export function current_view() {
   return base === null ? follow_view() : transformed_view(base, transform, box);
 }
 
-// `factor` > 1 shows more (zooms out), about the plot's centre.
+// `factor` > 1 shows more (zooms out), about the step drawn last (its point on the diagonal), so
+// that zooming in never loses it; about the plot's centre when that point is not in view.
 export function zoom_by(factor) {
-  if (box !== null) {
-    transform_to(scaled_about(transform, 1 / factor, { x: box.left + box.size / 2, y: box.top + box.size / 2 }));
+  if (box === null) {
+    return;
   }
+  let centre = { x: box.left + box.size / 2, y: box.top + box.size / 2 };
+  const value = drawn_value();
+  if (value !== null && Number.isFinite(value)) {
+    const to = pixel_of(current_view(), box);
+    const point = { x: to.x(value), y: to.y(value) };
+    const inside = coordinate => coordinate >= 0 && coordinate <= box.size;
+    if (inside(point.x - box.left) && inside(point.y - box.top)) {
+      centre = point;
+    }
+  }
+  transform_to(scaled_about(transform, 1 / factor, centre));
 }
 
 // Moves the view by a fraction of its span (right and up for positive fractions).

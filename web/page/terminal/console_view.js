@@ -123,3 +123,14 @@ export function console_at_bottom() {
 export function scroll_console_to_bottom() {
   console_element.scrollTop = console_element.scrollHeight;
 }
+
+// Scrolls the console (not the page) just enough that `line` is in view.
+export function scroll_console_to_line(line) {
+  const top = line.getBoundingClientRect().top - console_element.getBoundingClientRect().top;
+  const bottom = top + line.getBoundingClientRect().height;
+  if (top < 0) {
+    console_element.scrollTop += top;
+  } else if (bottom > console_element.clientHeight) {
+    console_element.scrollTop += bottom - console_element.clientHeight;
+  }
+}

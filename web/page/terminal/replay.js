@@ -4,6 +4,8 @@
 // the user types meanwhile stops the typing: the dialogue is theirs again.
 
 import { page_state, run_finished } from '../model/state.js';
+import { schedule_frame } from '../browser/frame.js';
+import { report_link } from '../browser/dom.js';
 
 let typed_element = null;  // the input line the values appear in
 const tick_milliseconds = 40;
@@ -21,6 +23,7 @@ export function replay(steps, on_line, on_keep = () => {}) {
   }
   plan = { steps: steps, index: 0, shown: null, timer: null, on_line: on_line, on_keep: on_keep };
   plan.timer = setInterval(tick, tick_milliseconds);
+  report_link(true);
 }
 
 export function stop_replay() {
@@ -30,7 +33,14 @@ export function stop_replay() {
       typed_element.value = '';
     }
     plan = null;
+    report_link(false);
+    schedule_frame();  // what waited for the typing's end (the address) is shown
   }
+}
+
+// Whether a link's values are being typed.
+export function replaying() {
+  return plan !== null;
 }
 
 // The program waits for a line with nothing typed ahead, or has ended (a line starts it anew).

@@ -5,7 +5,8 @@
 
 import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
 import { append_line_node, append_text, clear_console, console_at_bottom, console_ends_line,
-         console_transcript, scroll_console_to_bottom, set_up_console_view, trim_console } from './console_view.js';
+         console_transcript, scroll_console_to_bottom, scroll_console_to_line, set_up_console_view, trim_console }
+  from './console_view.js';
 import { schedule_frame } from '../browser/frame.js';
 import { count_result_lines, listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
 import { page_state } from '../model/state.js';
@@ -42,13 +43,19 @@ export function start_output() {
   mark_chosen_line(null);
 }
 
-// Marks the console's line of the chosen step `step` (null: none), when it is there.
-export function mark_chosen_line(step) {
+// Marks the console's line of the chosen step `step` (null: none), when it is there. When the
+// mark moves, `scroll` 'line' brings the line into the console's view, 'end' the newest line.
+export function mark_chosen_line(step, scroll = null) {
   const line = (step === null ? null : step_lines[step - 1]) ?? null;
   if (line !== marked_line) {
     marked_line?.classList.remove('chosen');
     line?.classList.add('chosen');
     marked_line = line;
+    if (scroll === 'line' && line !== null) {
+      scroll_console_to_line(line);
+    } else if (scroll === 'end') {
+      scroll_console_to_bottom();
+    }
   }
 }
 

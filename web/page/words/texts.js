@@ -47,6 +47,8 @@ export const texts = {
   overflow: (step, printed) => 'Überlauf: ab Schritt ' + step + ' ' + printed,
   not_a_number: (step, printed) => 'Keine Zahl: ab Schritt ' + step + ' ' + printed,
   no_step_yet: 'Noch kein Schritt gerechnet.',
+  start_drawn: 'Gezeichnet ist der Startwert; die Schritte folgen.',
+  no_difference_drawn: steps => 'In den ' + steps + ' gezeichneten Schritten sind die gedruckten Werte gleich.',
   no_step_at_all: 'Kein Schritt gerechnet, darum kein Pfad.',
   start_not_a_number:
     'Der Startwert ist nan, keine Zahl: jeder Schritt ergibt wieder nan, darum gibt es keinen Pfad.',
@@ -87,6 +89,9 @@ export const texts = {
   link_names_no_program: (link, names) => '[Der Link #' + link + ' nennt kein Programm (' +
     names.map(name => '#' + name).join(', ') + '): ' + 'das erste wird gestartet]\n',
   link_cut: longest => '[Der Link ist länger als ' + longest + ' Zeichen: nur sein Anfang wird getippt]\n',
+  link_more_runs: '[Der Link nennt mehr als zwei Läufe: die ersten beiden werden getippt]\n',
+  link_two_programs: (first, second) => '[Der Link nennt Läufe von ' + first + ' und ' + second +
+    '; verschiedene Programme lassen sich nicht vergleichen: nur der Lauf von ' + second + ' wird getippt]\n',
   link_copied: 'Link kopiert.',
   local_link: fragment => 'Diese Seite ist von der Festplatte geöffnet: der Link gilt nur auf diesem Rechner. ' +
     'In jeder Kopie der Seite, auch auf einem Server, öffnet der Teil ab # dieselben Läufe: ' + fragment,

@@ -8,9 +8,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { axe_violations, contrast, launch, make_session } from './session.mjs';
 
-// Waits until the address names `fragment` and the program shown holds its pause.
+// Waits until a link's values are typed (the page says so on its body), the address names
+// `fragment` and the program shown holds its pause.
 async function wait_at_pause(page, fragment) {
-  await page.waitForFunction(wanted => location.hash === '#' + wanted &&
+  await page.waitForFunction(wanted => document.body.dataset.link !== 'typing' && location.hash === '#' + wanted &&
     /druecken \. \. \.$/.test(document.getElementById('console').textContent),
   { polling: 50, timeout: 20000 }, fragment);
 }
@@ -148,6 +149,41 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (' + offered.join(', ') + ')'),
             'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
     }
+    // Runs left out are said: a third run, and a first run of another program.
+    for (const [fragment, words] of [['repeller/0.2/5/repeller/0.3/5/attractor/1/3', '[Der Link nennt mehr als zwei Läufe'],
+                                     ['repeller/0.2/5/attractor/1/3', 'verschiedene Programme lassen sich nicht vergleichen']]) {
+      await session.open(fragment);
+      await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                                 { polling: 'mutation', timeout: 10000 });
+      check((await session.console_text()).includes(words), fragment + ': what is left out is said: ' +
+            JSON.stringify((await session.console_text()).slice(0, 300)));
+    }
+  });
+
+  await section('links and the history: a link being typed never rewrites it, an example is an entry Back returns from', async () => {
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      const replace = history.replaceState.bind(history);
+      window.replaced = [];
+      history.replaceState = (data, unused, address) => { window.replaced.push(String(address)); replace(data, unused, address); };
+    });
+    const fragment = 'repeller/0.2/50/repeller/0.19999999/50';
+    await session.open(fragment);
+    await wait_at_pause(page, fragment);
+    await page.waitForFunction(() => document.getElementById('keep').getAttribute('aria-pressed') === 'true',
+                               { polling: 50, timeout: 10000 });
+    const replaced = await page.evaluate(() => window.replaced);
+    await page.removeScriptToEvaluateOnNewDocument(identifier);
+    check(replaced.every(address => address === '#' + fragment),
+          'while the link is typed the address keeps it: ' + JSON.stringify(replaced));
+    await session.open('attractor');
+    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                               { polling: 'mutation', timeout: 10000 });
+    await page.click('a.example[href="#repeller/0.2/50"]');
+    await wait_at_pause(page, 'repeller/0.2/50');
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => location.hash === '#attractor', { polling: 50, timeout: 10000 }).catch(() => {});
+    check(await page.evaluate(() => location.hash) === '#attractor', 'Back after an example returns to the run before it: ' +
+          await page.evaluate(() => location.href));
   });
 
   await section('two runs side by side: the repeller from 0.2 and from 0.19999999, by link; exports name both', async () => {
@@ -363,8 +399,10 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         return { console: box('console'), cobweb: box('cobweb'), size: parseFloat(getComputedStyle(document.getElementById('console')).fontSize),
                  wide: document.documentElement.scrollWidth > window.innerWidth };
       });
-      check(seen.cobweb.left >= seen.console.right - 1 && seen.console.top < 80 && seen.cobweb.top < 80 &&
-            seen.cobweb.bottom <= height + 1 && seen.console.bottom <= height + 1 && seen.cobweb.width > 0.4 * width &&
+      check(seen.cobweb.left >= seen.console.right - 1 && seen.console.top < 80 && seen.cobweb.top < height / 4 &&
+            // Below 600 pixels of height the step line and the sentence take their share of it.
+            seen.cobweb.bottom <= height + 1 && seen.console.bottom <= height + 1 &&
+            seen.cobweb.width > (height < 600 ? 0.33 : 0.4) * width &&
             !seen.wide, width + ' × ' + height + ': both on the screen, side by side: ' + JSON.stringify(seen));
       check(seen.size >= 19, 'large type: ' + seen.size + ' pixels');
       await page.$eval('#to-end', button => button.click());
@@ -375,6 +413,38 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         await session.after_frames();
         check(await drawn() === wanted, width + ': after ' + JSON.stringify(key) + ' ' + await drawn() + ' steps drawn, not ' + wanted);
       }
+      // The drawn step is marked in the console; the step line and the sentence stay on the screen.
+      await page.keyboard.press('PageUp');
+      await session.after_frames();
+      const marked = await page.evaluate(() => {
+        const box = id => document.getElementById(id).getBoundingClientRect().toJSON();
+        const line = document.querySelector('#console .result.chosen');
+        const screen = document.getElementById('console').getBoundingClientRect();
+        const shown = line?.getBoundingClientRect();
+        return { step: line?.dataset.step, in_console: shown !== undefined && shown.top >= screen.top - 1 &&
+                 shown.bottom <= screen.bottom + 1, steps: box('step-controls'), sentence: box('cobweb-outcome') };
+      });
+      check(marked.step === '39' && marked.in_console, width + ': step 39 marked in the console, in view: ' + JSON.stringify(marked));
+      check(marked.steps.top >= 0 && marked.steps.bottom <= height + 1 && marked.sentence.bottom <= height + 1 &&
+            marked.sentence.height > 0, width + ': the step line and the sentence on the screen: ' + JSON.stringify(marked));
+      // + zooms about the step drawn: after twelve presses it is still in view.
+      await page.keyboard.press('Home');
+      await page.keyboard.press('PageDown');
+      await page.keyboard.press('PageDown');
+      await page.keyboard.press('PageDown');
+      await page.$eval('#cobweb', svg => svg.focus({ preventScroll: true }));
+      for (let press = 0; press < 12; ++press) {
+        await page.keyboard.press('+');
+      }
+      await session.after_frames();
+      const [low, high] = [Math.min(...await session.tick_values('x')), Math.max(...await session.tick_values('x'))];
+      const step_3 = Number((await session.value_rows())[3][2]);  // its exact value, from the table
+      const span = high - low;
+      check(low - span < step_3 && step_3 < high + span && span < 1e-3,
+            width + ': twelve times + about the step drawn keeps it in view: ' + low + ' … ' + high);
+      await page.keyboard.press('0');
+      await page.keyboard.press('End');
+      await session.after_frames();
       const violations = await axe_violations(page);
       check(violations.length === 0, 'axe-core in the presentation mode: ' + violations.join('; '));
       if (screenshots.projector !== undefined && width === 1024) {
@@ -393,10 +463,31 @@ export async function lecture(session, { browser_name, page_path, screenshots })
                                  { polling: 'mutation', timeout: 10000 });
       check(await session.frames_until(console_at_end), width + ': the second run\'s pause in view: ' +
             JSON.stringify((await session.console_text()).slice(-120)));
+      // A link opened while presenting starts at its start value and waits; nothing of its end is said.
+      await page.evaluate(() => { location.hash = '#repeller/0.2/50'; });
+      await wait_at_pause(page, 'repeller/0.2/50');
+      await session.after_frames();
+      const waiting = await page.evaluate(() => ({
+        drawn: document.getElementById('drawn-count').textContent,
+        words: ['cobweb-outcome', 'theory', 'special'].map(id => document.getElementById(id).textContent).join(' | '),
+      }));
+      check(waiting.drawn === '0' && waiting.words.startsWith('Gezeichnet ist der Startwert') &&
+            !/geschehen|Überlauf: ab/.test(waiting.words),
+            width + ': a link in the mode waits at step 0 and gives nothing away: ' + JSON.stringify(waiting));
       await page.keyboard.press('Escape');
       await session.after_frames();
       check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
     }
+    // F goes full screen and back, where the browser allows it.
+    await page.click('#present');
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { polling: 50, timeout: 5000 })
+      .catch(() => {});
+    check(await page.evaluate(() => document.fullscreenElement !== null), 'F: full screen');
+    await page.keyboard.press('f');
+    await page.waitForFunction(() => document.fullscreenElement === null, { polling: 50, timeout: 5000 }).catch(() => {});
+    check(await page.evaluate(() => document.fullscreenElement === null), 'F again: full screen left');
+    await page.click('#present');
     await page.setViewport({ width: 1100, height: 760 });
   });
 

@@ -42,7 +42,7 @@ test('a link is written so that its surroundings leave it whole, and reads back 
   for (const { runs, fragment, why } of cases) {
     assert.equal(link_fragment(runs, names), fragment, why ?? fragment);
     assert.match(fragment, /^[A-Za-z0-9%./_-]*[A-Za-z0-9]$/, 'only characters an address keeps: ' + fragment);
-    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false }, fragment);
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false, more_runs: false }, fragment);
   }
 });
 
@@ -60,15 +60,15 @@ test('an address read as typed values only: broken, hostile and overlong ones', 
       why: 'a line break in a value would type two lines' },
     { fragment: 'repeller/0.2/40/repeller/0.19999999/40/attractor/1/3/4',
       runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
-      why: 'two runs at most' },
+      more_runs: true, why: 'two runs at most, and the rest said to be left out' },
     { fragment: 'attractor/1/2/3', runs: [{ program: 'attractor', inputs: ['1', '2'] }], why: 'two values a run' },
     { fragment: 'attractor//1//3/', runs: [{ program: 'attractor', inputs: ['1', '3'] }] },
   ];
-  for (const { fragment, runs, why } of cases) {
-    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false }, why ?? fragment);
+  for (const { fragment, runs, more_runs = false, why } of cases) {
+    assert.deepEqual(runs_of_fragment(fragment, names), { runs: runs, cut: false, double: false, more_runs }, why ?? fragment);
   }
   const longest = 'attractor/' + '1'.repeat(longest_link - 'attractor/'.length);
-  assert.deepEqual(runs_of_fragment(longest, names), { runs: [{ program: 'attractor', inputs: [longest.slice(10)] }], cut: false, double: false },
+  assert.deepEqual(runs_of_fragment(longest, names), { runs: [{ program: 'attractor', inputs: [longest.slice(10)] }], cut: false, double: false, more_runs: false },
                    'a link of the longest length is whole');
   const long = runs_of_fragment('attractor/' + '1'.repeat(10 * longest_link) + '/40', names);
   assert.equal(long.cut, true);
@@ -79,18 +79,19 @@ test('opening a link: what is typed, where the first run ends and is kept', () =
   const line = value => ({ line: value });
   const cases = [
     { why: 'one run', runs: [{ program: 'repeller', inputs: ['0.2', '40'] }],
-      program: 'repeller', steps: [line('0.2'), line('40')] },
+      program: 'repeller', steps: [line('0.2'), line('40')], first_left_out: false },
     { why: 'two runs of one program: RETURN at the first pause, keep, RETURN to start again, then the second',
       runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'repeller', inputs: ['0.19999999', '40'] }],
       program: 'repeller',
-      steps: [line('0.2'), line('40'), line(''), { keep: true }, line(''), line('0.19999999'), line('40')] },
+      steps: [line('0.2'), line('40'), line(''), { keep: true }, line(''), line('0.19999999'), line('40')],
+      first_left_out: false },
     { why: 'two programs cannot be compared: the second alone',
       runs: [{ program: 'repeller', inputs: ['0.2', '40'] }, { program: 'attractor', inputs: ['1', '5'] }],
-      program: 'attractor', steps: [line('1'), line('5')] },
-    { why: 'no run', runs: [], program: null, steps: [] },
+      program: 'attractor', steps: [line('1'), line('5')], first_left_out: true },
+    { why: 'no run', runs: [], program: null, steps: [], first_left_out: false },
   ];
-  for (const { why, runs, program, steps } of cases) {
-    assert.deepEqual(link_replay(runs), { program, steps }, why);
+  for (const { why, runs, program, steps, first_left_out } of cases) {
+    assert.deepEqual(link_replay(runs), { program, steps, first_left_out }, why);
   }
 });
 
@@ -117,7 +118,7 @@ test('a typed g(x) goes into the link whole and reads back character for charact
     assert.deepEqual(inputs, [g, '1', '5'], why ?? g);
     assert.equal(link_fragment([{ program: 'iteration', inputs }], with_function), fragment, why ?? g);
     assert.deepEqual(runs_of_fragment(fragment, with_function, whole_lines_of),
-                     { runs: [{ program: 'iteration', inputs: [g, '1', '5'] }], cut: false, double: false }, why ?? g);
+                     { runs: [{ program: 'iteration', inputs: [g, '1', '5'] }], cut: false, double: false, more_runs: false }, why ?? g);
   }
   assert.deepEqual(dialogue_inputs(['1 2 3', '4'], 1), ['1 2 3', '4'], 'g is the whole first line, numbers follow');
   assert.deepEqual(runs_of_fragment('iteration/x/1/5/6/attractor/1/2', with_function, whole_lines_of).runs,

@@ -34,9 +34,16 @@ test('the sentence for each kind of run', () => {
       sentence: 'Entfernt sich vom Fixpunkt 0.2: nach 3 Schritten bei 1.531000.' },
     { why: 'closing in', orbit: orbit_of(away_from(0.7390851, 0.25, 0.5, 3)), program: attractor,
       sentence: 'Nähert sich dem Fixpunkt 0.739085133215160641…: nach 3 Schritten bei 0.770335.' },
+    // Nothing is said before it is drawn: the presenter's class sees the overflow when it comes.
+    { why: 'an overflow not drawn yet', orbit: orbit_of([1, 9, 97, Infinity, Infinity]), program: repeller, drawn: 2,
+      sentence: 'Entfernt sich vom Fixpunkt 0.2: nach 2 Schritten bei 97.000000.' },
+    { why: 'only the start value drawn', orbit: orbit_of([1, 9, 97, Infinity]), program: repeller, drawn: 0,
+      sentence: 'Gezeichnet ist der Startwert; die Schritte folgen.' },
+    { why: 'a float reached, but not yet drawn', orbit: orbit_of([0.5, 0.625, 0.75, 0.75, 0.75]), program: attractor,
+      drawn: 2, sentence: 'Nähert sich dem Fixpunkt 0.739085133215160641…: nach 2 Schritten bei 0.750000.' },
   ];
-  for (const { why, orbit, program, exited = true, sentence } of cases) {
-    assert.equal(outcome(orbit, program, exited, exact_decimal), sentence, why);
+  for (const { why, orbit, program, exited = true, drawn = Infinity, sentence } of cases) {
+    assert.equal(outcome(orbit, program, exited, exact_decimal, drawn), sentence, why);
   }
 });
 
