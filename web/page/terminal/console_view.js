@@ -6,11 +6,18 @@
 
 import { count_lines } from './console_text.js';
 
-const lines_per_block = 200;
+export const lines_per_block = 200;
 
 let console_element = null;
 let line_count = 0;
 let ends_line = true;  // the console is empty or its text ends with a line break
+
+// The beginning of the run shown is kept however long it runs: its first block (the title, the
+// prompts, the first steps) is never dropped, and once lines after it are dropped, a line of the
+// page's own stands after it saying how many (`left_out`).
+let head_block = null;
+let left_out = null;
+let new_block_next = false;
 
 // The element the console's lines go into.
 export function set_up_console_view(element) {
@@ -23,12 +30,71 @@ export function console_ends_line() {
 
 function open_block() {
   let block = console_element.lastElementChild;
-  if (block === null || (ends_line && block.line_count >= lines_per_block)) {
+  if (block === null || block === left_out || (ends_line && (block.line_count >= lines_per_block || new_block_next))) {
     block = document.createElement('div');
     block.line_count = 0;
     console_element.appendChild(block);
+    if (new_block_next) {
+      head_block = block;
+      left_out = null;
+      new_block_next = false;
+    }
   }
   return block;
+}
+
+// The next lines begin a run: they open the block that is kept as its beginning.
+export function begin_run_block() {
+  new_block_next = true;
+  head_block = null;
+  left_out = null;
+}
+
+// How many more lines the run's first block takes: all of a block before it begins.
+export function head_room() {
+  if (new_block_next) {
+    return lines_per_block;
+  }
+  return head_block === null || !head_block.isConnected ? 0 : Math.max(0, lines_per_block - head_block.line_count);
+}
+
+// The lines of the run shown that the console holds: its first block and all after it (the
+// note of the left-out lines not counted).
+export function run_lines_held() {
+  if (head_block === null || !head_block.isConnected) {
+    return null;
+  }
+  let lines = 0;
+  for (let block = head_block; block !== null; block = block.nextElementSibling) {
+    lines += block === left_out ? 0 : block.line_count;
+  }
+  return lines;
+}
+
+// Says, after the run's first block, that `count` of its lines are left out here.
+export function show_left_out(count, words) {
+  if (head_block === null || !head_block.isConnected || count <= 0) {
+    return;
+  }
+  if (left_out === null) {
+    left_out = document.createElement('div');
+    left_out.className = 'left-out';
+    left_out.line_count = 1;
+    left_out.appendChild(document.createTextNode(''));
+    head_block.after(left_out);
+    line_count += 1;
+  }
+  left_out.firstChild.data = words;
+}
+
+// The blocks that may be dropped, oldest first: all but the run's first and the note after it.
+function droppable_block() {
+  for (let block = console_element.firstElementChild; block !== null; block = block.nextElementSibling) {
+    if (block !== head_block && block !== left_out) {
+      return block;
+    }
+  }
+  return null;
 }
 
 // Plain text, joined to the last block's last text node, a block's worth of lines at a time.
@@ -65,11 +131,12 @@ export function append_line_node(node) {
   ends_line = true;
 }
 
-// Drops the oldest lines beyond `limit`: whole blocks, then lines of the first block.
+// Drops the oldest lines beyond `limit`, the run's first block excepted: whole blocks, then lines
+// of the oldest block.
 export function trim_console(limit) {
   let excess = line_count - limit;
-  while (excess > 0 && console_element.firstElementChild !== null) {
-    const block = console_element.firstElementChild;
+  let block;
+  while (excess > 0 && (block = droppable_block()) !== null) {
     if (block.line_count <= excess) {
       block.remove();
       excess -= block.line_count;
@@ -102,6 +169,25 @@ export function trim_console(limit) {
 export function clear_console() {
   console_element.textContent = '';
   line_count = 0;
+  ends_line = true;
+  head_block = null;
+  left_out = null;
+}
+
+// Every line after the run's first block (and the note of what is left out) scrolled out: only
+// they stay; without a first block kept, the console is cleared.
+export function clear_console_after_head() {
+  if (head_block === null || !head_block.isConnected) {
+    clear_console();
+    return;
+  }
+  const keep = new Set([head_block, left_out]);
+  for (const block of [...console_element.children]) {
+    if (!keep.has(block)) {
+      line_count -= block.line_count;
+      block.remove();
+    }
+  }
   ends_line = true;
 }
 

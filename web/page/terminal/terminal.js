@@ -4,9 +4,9 @@
 // what is new.
 
 import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
-import { append_line_node, append_text, clear_console, console_at_bottom, console_ends_line,
-         console_transcript, scroll_console_to_bottom, scroll_console_to_line, set_up_console_view, trim_console }
-  from './console_view.js';
+import { append_line_node, append_text, begin_run_block, clear_console, clear_console_after_head, console_at_bottom,
+         console_ends_line, console_transcript, head_room, lines_per_block, run_lines_held, scroll_console_to_bottom,
+         scroll_console_to_line, set_up_console_view, show_left_out, trim_console } from './console_view.js';
 import { schedule_frame } from '../browser/frame.js';
 import { count_result_lines, listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
 import { page_state } from '../model/state.js';
@@ -21,6 +21,7 @@ let console_ends_with_block = null;  // the tail block whose last lines end the 
 let replace_console = false;         // the pending text takes the place of all the console holds
 let partial_output_line = '';
 let announce_element = null;
+let run_lines = 0;  // the lines of the run shown, written or counted, shown or not
 
 // The console's lines of the run shown that select their step (spans, in the order of the
 // steps), until lines of it are dropped unseen.
@@ -35,12 +36,16 @@ export function set_up_terminal(console_element, announce_to) {
   announce_element = announce_to;
 }
 
-// A new run's output starts on a line of its own.
+// A new run's output starts on a line of its own, in the block the console keeps as its
+// beginning (after whatever waits to be shown of the run before).
 export function start_output() {
   partial_output_line = '';
   step_lines = [];
   step_lines_closed = false;
   mark_chosen_line(null);
+  pending_pieces.push({ text: '', output: false, run_start: true });
+  run_lines = 0;
+  schedule_frame();
 }
 
 // Marks the console's line of the chosen step `step` (null: none), when it is there. When the
@@ -78,6 +83,7 @@ export function queue_piece(piece) {
   pending_pieces.push(piece);
   const lines = count_lines(piece.text);
   pending_lines += lines;
+  run_lines += lines;
   console_ends_with_block = null;
   if (pending_announcement.lines.length < 30) {
     const text = piece.text;
@@ -98,17 +104,31 @@ export function queue_note(text) {
 
 // Whether the console's text, with what waits to be shown, ends inside a line.
 function line_is_open() {
-  const last = pending_pieces[pending_pieces.length - 1];
+  const last = pending_pieces.findLast(piece => piece.text !== '');
   return last !== undefined ? !last.text.endsWith('\n') : !console_ends_line();
 }
 
-// Keeps the pending text's last scrollback_lines lines, as plain text: the lines before them,
-// listed steps among them, would scroll out at once.
+// The pending pieces that begin the run or belong to its kept first block (console_view.js):
+// the run's start, and as many of the first lines after it as that block still takes (its
+// result lines still select their steps). Returns them and the pending text after them.
+function pending_beginning() {
+  const start = pending_pieces.findIndex(piece => piece.run_start);
+  const room = start >= 0 ? lines_per_block : head_room();
+  const text = pending_pieces.slice(start + 1).map(whole_text_of).join('');
+  const end = room === 0 ? 0 : first_lines_end(text, room);
+  // After them lines are dropped unseen: no later line selects a step.
+  const beginning = (start >= 0 ? [pending_pieces[start]] : [])
+    .concat(end === 0 ? [] : [{ text: text.slice(0, end), output: true }], [{ text: '', close_steps: true }]);
+  return { beginning, rest: text.slice(end) };
+}
+
+// Keeps the run's beginning and the pending text's last scrollback_lines lines, as plain text:
+// the lines between them, listed steps among them, would scroll out at once.
 function drop_pending_head() {
-  const text = last_lines(pending_pieces.map(whole_text_of).join(''), scrollback_lines);
-  pending_pieces = [{ text: text, output: false }];
-  pending_lines = count_lines(text);
-  step_lines_closed = true;
+  const { beginning, rest } = pending_beginning();
+  const text = last_lines(rest, scrollback_lines);
+  pending_pieces = beginning.concat([{ text: text, output: false }]);
+  pending_lines = pending_pieces.reduce((lines, piece) => lines + count_lines(piece.text), 0);
 }
 
 // A repeated tail block (output/, the program's repeating tail): the console gets the block's
@@ -141,28 +161,39 @@ export function take_repeat_block(address, bytes) {
   }
   count_result_lines(orbit, block.lines);
   pending_announcement.results += block.lines;
+  run_lines += block.lines;
   if (console_ends_with_block !== block) {
     block.last_lines ??= last_lines(block.text, scrollback_lines);
-    pending_pieces = [{ text: block.last_lines, output: false }];
-    pending_lines = scrollback_lines;
+    pending_pieces = pending_beginning().beginning.concat([{ text: block.last_lines, output: false }]);
+    pending_lines = pending_pieces.reduce((lines, piece) => lines + count_lines(piece.text), 0);
     replace_console = true;
-    step_lines_closed = true;
     console_ends_with_block = block;
   }
   schedule_frame();
 }
 
+// Says how many of the run's lines the console left out after its beginning (a repeated block
+// counts its lines without showing any).
+function show_lines_left_out() {
+  const held = run_lines_held();
+  if (held !== null) {
+    show_left_out(run_lines - held, texts.lines_left_out(run_lines - held));
+  }
+}
+
 // Shows what waits, once a frame.
 export function show_console_text() {
   if (pending_pieces.length === 0) {
+    show_lines_left_out();
     return;
   }
   // On a projector the console follows every line; elsewhere only where it shows the end already
   // (a reader who scrolled back keeps the place).
   const follow = console_at_bottom() || document.body.classList.contains('presenting');
   if (replace_console) {
-    // Every line the console held has scrolled out: the block's last lines take their place.
-    clear_console();
+    // Every line the console held after the run's beginning has scrolled out: the block's last
+    // lines take their place.
+    clear_console_after_head();
     replace_console = false;
   }
   if (pending_lines > scrollback_lines) {
@@ -174,6 +205,7 @@ export function show_console_text() {
   pending_pieces = [];
   pending_lines = 0;
   trim_console(scrollback_lines);
+  show_lines_left_out();
   if (follow) {
     scroll_console_to_bottom();
   }
@@ -182,6 +214,14 @@ export function show_console_text() {
 // Appends a piece; the result lines of listed steps in the program's output become spans that
 // select their step.
 function append_piece(piece) {
+  if (piece.run_start) {
+    begin_run_block();
+    return;
+  }
+  if (piece.close_steps) {
+    step_lines_closed = true;
+    return;
+  }
   const run = page_state().run;
   if (piece.whole !== undefined) {  // a shortened line: a node of its own that keeps the whole
     const node = document.createTextNode(piece.text);
@@ -223,6 +263,7 @@ export function clear_terminal() {
   clear_console();
   pending_pieces = [];
   pending_lines = 0;
+  run_lines = 0;
   console_ends_with_block = null;
 }
 

@@ -10,6 +10,7 @@ import { first_difference } from '../model/measures.js';
 import { change_page, exact_texts, page_state } from '../model/state.js';
 import { comparison_row_cells, row_cells } from './rows.js';
 import { texts } from '../words/texts.js';
+import { $, set_text } from '../browser/dom.js';
 
 let values_head = null;  // the table's row of column names
 let values_body = null;
@@ -37,6 +38,9 @@ function set_columns(run, kept) {
 }
 
 // Adds the next rows; returns whether rows are still to come.
+// On paper the table shows its first and its last rows (print.css hides those between).
+const printed_rows = { first: 25, last: 5 };
+
 export function list_values() {
   const state = page_state();
   const run = state.run;
@@ -67,13 +71,20 @@ export function list_values() {
       row.classList.add('first-difference');
     }
     row.tabIndex = -1;
-    for (const text of cells) {
-      row.insertCell().textContent = text;
-    }
+    const hexadecimal_from = cells.length - (kept === null ? 1 : 2);  // the last column, or two
+    cells.forEach((text, index) => {
+      const cell = row.insertCell();
+      cell.textContent = text;
+      if (index >= hexadecimal_from) {
+        cell.className = 'hexadecimal';
+      }
+    });
     fragment.appendChild(row);
     listed += 1;
   }
   values_body.appendChild(fragment);
+  set_text($('rows-not-printed'), listed > printed_rows.first + printed_rows.last
+    ? texts.rows_not_printed(printed_rows.first, listed - printed_rows.last - 1) : '');
   if (values_body.querySelector('tr[tabindex="0"]') === null && values_body.firstChild !== null) {
     values_body.firstChild.tabIndex = 0;
   }
@@ -83,6 +94,7 @@ export function list_values() {
 export function clear_values() {
   values_body.textContent = '';
   listed_for = null;
+  set_text($('rows-not-printed'), '');
 }
 
 function unmark() {

@@ -17,6 +17,8 @@ export const texts = {
   held_paste: characters => german_number(characters) +
     ' eingefügte Zeichen warten vor der Eingabezeile: RETURN schickt sie mit ihr ab, Esc verwirft sie.',
   result_lines_so_far: lines => lines + ' Ergebniszeilen bisher',
+  lines_left_out: lines => '[… ' + german_number(lines) + (lines === 1 ? ' Zeile' : ' Zeilen') +
+    ' hier ausgelassen: die Konsole behält den Anfang und die letzten Zeilen …]\n',
 
   // The drawing's controls.
   play: 'Abspielen',
@@ -155,6 +157,8 @@ export const texts = {
     values: program => program + '-werte.csv',
   },
   csv_link: 'Link',
+  rows_not_printed: (first, last) => 'Nicht gedruckt: die Schritte ' + first + ' bis ' + last +
+    ' (alle stehen in der Tabelle der Seite und in „Werte speichern (.csv)“).',
   plot_description: (runs, link) => runs + '. Link: ' + link,
   transcript_link: link => '[Link: ' + link + ']\n',
   columns: {

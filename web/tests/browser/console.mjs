@@ -172,8 +172,19 @@ export async function console_and_export(session) {
                                { polling: 50, timeout: 60000 });
     await page.waitForFunction(() => document.getElementById('line-count').textContent === '2147483647',
                                { polling: 50, timeout: 10000 });
-    const kept = (await session.console_text()).split('\n').length;
+    const screen = await session.console_text();
+    const kept = screen.split('\n').length;
     check(kept <= 10000 + 2, 'the console keeps at most 10,000 lines, not ' + kept);
+    // The beginning stays (the title, the prompts, the first steps), and a line says how many
+    // lines stand between it and the last ones: with those held, every line of the run.
+    const left_out = screen.match(/\[… ([0-9.]+) Zeilen hier ausgelassen: die Konsole behält den Anfang und die letzten Zeilen …\]\n/);
+    const before_results = screen.slice(0, screen.search(/^0\.540302 $/m)).split('\n').length - 1;
+    const held = screen.split('\n').length - 1 - 1;  // line breaks, less the note's own
+    const written = before_results + 2147483647;
+    check(screen.startsWith('anziehender Fixpunkt x = cos(x)\n') && left_out !== null &&
+          Number(left_out[1].replace(/\./g, '')) + held === written,
+          'the beginning kept and the lines left out counted: ' + JSON.stringify({ start: screen.slice(0, 200),
+            note: left_out?.[0], held, written }));
     await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '1000', { polling: 100, timeout: 60000 });
     check(await session.text_of('#listed-note') ===
           'Gezeichnet und aufgelistet werden nur die ersten 1000 der 2147483647 Schritte.',

@@ -478,15 +478,27 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       await session.after_frames();
       check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
     }
-    // F goes full screen and back, where the browser allows it.
+    // F asks for full screen and back. Headless Chromium grants it; headless Firefox refuses, and
+    // there the request itself is checked.
+    await page.evaluate(() => {
+      window.full_screen_asked = 0;
+      const request = Element.prototype.requestFullscreen;
+      Element.prototype.requestFullscreen = function (...options) {
+        window.full_screen_asked += 1;
+        return request.apply(this, options);
+      };
+    });
     await page.click('#present');
     await page.keyboard.press('f');
-    await page.waitForFunction(() => document.fullscreenElement !== null, { polling: 50, timeout: 5000 })
-      .catch(() => {});
-    check(await page.evaluate(() => document.fullscreenElement !== null), 'F: full screen');
-    await page.keyboard.press('f');
-    await page.waitForFunction(() => document.fullscreenElement === null, { polling: 50, timeout: 5000 }).catch(() => {});
-    check(await page.evaluate(() => document.fullscreenElement === null), 'F again: full screen left');
+    if (session.devtools) {
+      await page.waitForFunction(() => document.fullscreenElement !== null, { polling: 50, timeout: 5000 }).catch(() => {});
+      check(await page.evaluate(() => document.fullscreenElement !== null), 'F: full screen');
+      await page.keyboard.press('f');
+      await page.waitForFunction(() => document.fullscreenElement === null, { polling: 50, timeout: 5000 }).catch(() => {});
+      check(await page.evaluate(() => document.fullscreenElement === null), 'F again: full screen left');
+    } else {
+      check(await page.evaluate(() => window.full_screen_asked) === 1, 'F asks for full screen');
+    }
     await page.click('#present');
     await page.setViewport({ width: 1100, height: 760 });
   });
@@ -549,6 +561,25 @@ export async function lecture(session, { browser_name, page_path, screenshots })
             JSON.stringify(seen));
       check(Math.abs(seen.tops[0] - seen.tops[1]) < 1 && seen.kept === 2 && seen.colour === 'rgb(0, 0, 0)',
             what + ': both plots side by side with the kept run, black: ' + JSON.stringify(seen));
+      const paper = await page.evaluate(() => {
+        const rows = [...document.querySelectorAll('#values tbody tr')].filter(row => row.getClientRects().length > 0);
+        const hexadecimal = document.querySelector('#values td.hexadecimal');
+        const svg = document.getElementById('cobweb').getBoundingClientRect();
+        return { steps: rows.map(row => Number(row.dataset.step)), note: document.getElementById('rows-not-printed').textContent,
+                 note_shown: document.getElementById('rows-not-printed').getClientRects().length > 0,
+                 hexadecimal_lines: (() => {  // the boxes of its text: one per line it takes
+                   const range = document.createRange();
+                   range.selectNodeContents(hexadecimal);
+                   return range.getClientRects().length;
+                 })(),
+                 frame_inside: svg.right <= document.getElementById('cobweb-figure').getBoundingClientRect().right + 0.5,
+                 hint: [...document.querySelectorAll('.screen-only')].some(node => node.getClientRects().length > 0) };
+      });
+      check(paper.steps.length === 30 && paper.steps.includes(46) && paper.steps.includes(50) &&
+            paper.note_shown && paper.note.includes('die Schritte 25 bis 45'),
+            what + ': the first 25 rows and the last 5 with the overflow, the steps between said: ' + JSON.stringify(paper));
+      check(paper.hexadecimal_lines === 1 && paper.frame_inside && !paper.hint,
+            what + ': a hexadecimal form on one line, the frame whole, no screen hint: ' + JSON.stringify(paper));
       const folder = mkdtempSync(join(tmpdir(), 'print-'));
       try {
         await page.pdf({ path: join(folder, 'page.pdf'), format: 'A4', landscape: landscape, printBackground: false });
