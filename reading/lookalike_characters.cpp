@@ -6,7 +6,7 @@
 namespace {
 
 // What a look-alike stands for, and so what to type instead.
-enum class looks_like { blank, minus, digit, decimal_point, hidden };
+enum class looks_like { blank, minus, digit, decimal_point, hidden, invisible, direction };
 
 // A run of code points of one kind. For digits, `first_digit` is the digit of `first`, and the
 // run counts upwards from it (the mathematical digits repeat 0 to 9 in five styles).
@@ -18,12 +18,13 @@ struct lookalike_run {
     int first_digit;
 };
 
-constexpr std::array<lookalike_run, 33> lookalike_runs{{
+constexpr std::array<lookalike_run, 40> lookalike_runs{{
     {0x00A0, 0x00A0, looks_like::blank, "ein geschuetztes Leerzeichen", 0},
     {0x00AD, 0x00AD, looks_like::minus, "ein bedingter Trennstrich", 0},
     {0x00B2, 0x00B3, looks_like::digit, "eine hochgestellte Ziffer", 2},
     {0x00B9, 0x00B9, looks_like::digit, "eine hochgestellte Ziffer", 1},
     {0x02D7, 0x02D7, looks_like::minus, "ein Modifikator-Minus", 0},
+    {0x061C, 0x061C, looks_like::direction, "eine arabische Richtungsmarke", 0},
     {0x0660, 0x0669, looks_like::digit, "eine arabisch-indische Ziffer", 0},
     {0x066B, 0x066B, looks_like::decimal_point, "ein arabisches Dezimaltrennzeichen", 0},
     {0x06F0, 0x06F9, looks_like::digit, "eine persische Ziffer", 0},
@@ -31,13 +32,19 @@ constexpr std::array<lookalike_run, 33> lookalike_runs{{
     {0x09E6, 0x09EF, looks_like::digit, "eine bengalische Ziffer", 0},
     {0x2007, 0x2007, looks_like::blank, "ein Ziffernleerzeichen", 0},
     {0x2009, 0x2009, looks_like::blank, "ein schmales Leerzeichen", 0},
+    {0x200B, 0x200B, looks_like::invisible, "ein Leerzeichen ohne Breite", 0},
+    {0x200C, 0x200D, looks_like::invisible, "ein Verbinder ohne Breite", 0},
+    {0x200E, 0x200F, looks_like::direction, "eine Richtungsmarke", 0},
     {0x2010, 0x2010, looks_like::minus, "ein Bindestrich", 0},
     {0x2011, 0x2011, looks_like::minus, "ein geschuetzter Bindestrich", 0},
     {0x2012, 0x2012, looks_like::minus, "ein Ziffernstrich", 0},
     {0x2013, 0x2013, looks_like::minus, "ein Halbgeviertstrich", 0},
     {0x2014, 0x2014, looks_like::minus, "ein Geviertstrich", 0},
     {0x2015, 0x2015, looks_like::minus, "ein waagrechter Strich", 0},
+    {0x202A, 0x202E, looks_like::direction, "eine Richtungssteuerung", 0},
     {0x202F, 0x202F, looks_like::blank, "ein schmales geschuetztes Leerzeichen", 0},
+    {0x2060, 0x2060, looks_like::invisible, "ein Wortverbinder", 0},
+    {0x2066, 0x2069, looks_like::direction, "eine Richtungsisolierung", 0},
     {0x2070, 0x2070, looks_like::digit, "eine hochgestellte Ziffer", 0},
     {0x2074, 0x2079, looks_like::digit, "eine hochgestellte Ziffer", 4},
     {0x207B, 0x207B, looks_like::minus, "ein hochgestelltes Minus", 0},
@@ -101,9 +108,15 @@ decoded next_code_point(std::string_view text)
 
 // What to type instead, for each kind of look-alike, in the order of looks_like; a digit's advice
 // names the digit between its two parts.
-constexpr std::array<std::string_view, 5> advice{
-    "; bitte ein normales Leerzeichen tippen.", " (bitte - tippen).", " (bitte die Ziffer ",
-    " (bitte . tippen).", ", ein unsichtbares Zeichen am Anfang mancher Textdateien."};
+constexpr std::array<std::string_view, 7> advice{
+    "; bitte ein normales Leerzeichen tippen.",
+    " (bitte - tippen).",
+    " (bitte die Ziffer ",
+    " (bitte . tippen).",
+    ", ein unsichtbares Zeichen am Anfang mancher Textdateien.",
+    ", ein unsichtbares Zeichen; bitte loeschen.",
+    ", ein unsichtbares Zeichen, das die Schreibrichtung der Anzeige aendert: was davor oder "
+    "danach steht, kann in anderer Reihenfolge erscheinen, als es gelesen wird; bitte loeschen."};
 
 // Appends the sentence for `point`, of the run `run`, to `sentences`. Built from pieces in one
 // loop, so that the appending is compiled once, not for each piece.

@@ -1,6 +1,8 @@
 // Characters that come with numbers pasted from documents, PDFs and web pages, or typed on
 // another keyboard layout, and look like a blank, a minus sign, a digit or a decimal point
-// without being one. Shown as escaped bytes they are nothing a student can read.
+// without being one, or are not seen at all (zero-width characters, and the controls of the
+// writing direction, which make a display show characters in another order than they are read).
+// Shown as escaped bytes they are nothing a student can read.
 #pragma once
 
 #include <string>

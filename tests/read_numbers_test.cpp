@@ -270,6 +270,17 @@ TEST(input_error_message, names_lookalike_characters_in_words)
         {"superscripts, whose digits are not in one run", "1e\xC2\xB9\xE2\x81\xB4",
          " Darin steht eine hochgestellte Ziffer 1 (U+00B9) (bitte die Ziffer 1 tippen). Darin "
          "steht eine hochgestellte Ziffer 4 (U+2074) (bitte die Ziffer 4 tippen)."},
+        {"a right-to-left override, which shows 1.0 as 0.1",
+         "\xE2\x80\xAE"
+         "1.0",
+         " Darin steht eine Richtungssteuerung (U+202E), ein unsichtbares Zeichen, das die "
+         "Schreibrichtung der Anzeige aendert: was davor oder danach steht, kann in anderer "
+         "Reihenfolge erscheinen, als es gelesen wird; bitte loeschen."},
+        {"a zero-width space",
+         "1\xE2\x80\x8B"
+         "5",
+         " Darin steht ein Leerzeichen ohne Breite (U+200B), ein unsichtbares Zeichen; bitte "
+         "loeschen."},
         {"a PDF's bold 7, four bytes", "\xF0\x9D\x9F\x95",
          " Darin steht eine mathematische Ziffer 7 (U+1D7D5) (bitte die Ziffer 7 tippen)."},
         {"bytes that are no UTF-8 are only shown",

@@ -43,13 +43,24 @@ export function last_lines(text, limit) {
   return text.slice(Math.max(at, 0));
 }
 
+// Characters a console would not show, or that change the order in which it shows the others
+// (the controls of the writing direction: a right-to-left override shows a typed 1.0 as 0.1),
+// shown as their code point, ⟨U+202E⟩, in the echo of a typed line (the programs write ASCII and
+// name such characters in their messages themselves); tab and line break stay.
+const unseen_characters = /[\u0000-\u0008\u000b-\u001f\u007f\u061c\u200b-\u200f\u202a-\u202e\u2060\u2066-\u2069]/g;
+export function visible_controls(text) {
+  return text.replace(unseen_characters, character =>
+    '⟨U+' + character.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0') + '⟩');
+}
+
 // The longest typed line the console shows whole; a longer one keeps its ends.
 export const longest_shown_line = 10000;
 const kept_end = 100;
 
 // The console's piece for a typed line: `text` as shown, with its line break, and `whole`, the
 // line as typed where it was shortened.
-export function echo_of_typed_line(line) {
+export function echo_of_typed_line(typed) {
+  const line = visible_controls(typed);
   if (line.length <= longest_shown_line) {
     return { text: line + '\n', output: false };
   }

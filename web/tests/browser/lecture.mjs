@@ -149,6 +149,13 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (' + offered.join(', ') + ')'),
             'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
     }
+    // A right-to-left override would show 1.0 as 0.1: the echo shows it by its code point, and
+    // the program's message names it.
+    await session.open('attractor/%E2%80%AE1.0/3');
+    await session.wait_for_end();
+    const reversed = await session.console_text();
+    check(reversed.includes('abschliessen \n⟨U+202E⟩1.0\n') && reversed.includes('Richtungssteuerung (U+202E)'),
+          'a direction control shown and named: ' + JSON.stringify(reversed.slice(0, 500)));
     // Runs left out are said: a third run, and a first run of another program.
     for (const [fragment, words] of [['repeller/0.2/5/repeller/0.3/5/attractor/1/3', '[Der Link nennt mehr als zwei Läufe'],
                                      ['repeller/0.2/5/attractor/1/3', 'verschiedene Programme lassen sich nicht vergleichen']]) {

@@ -3,7 +3,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chunk_end, decode } from '../../page/terminal/console_text.js';
+import { chunk_end, decode, echo_of_typed_line } from '../../page/terminal/console_text.js';
 
 test('bytes of any length decode as the program wrote them', () => {
   const bytes = new Uint8Array(20000).map((_, i) => 32 + (i % 90));
@@ -26,5 +26,18 @@ test('typed text goes to the program in chunks that are never empty and split no
     if (most > 1) {
       assert.ok(chunks.every(chunk => chunk.isWellFormed()), `${most}: ${JSON.stringify(chunks)}`);
     }
+  }
+});
+
+test('the echo of a typed line shows what a console would hide or reorder, by its code point', () => {
+  const cases = [
+    { why: 'a right-to-left override would show 1.0 as 0.1', typed: '\u202e1.0', shown: '⟨U+202E⟩1.0\n' },
+    { why: 'a zero-width space between digits', typed: '1\u200b5', shown: '1⟨U+200B⟩5\n' },
+    { why: 'an isolate and a mark', typed: '\u2067x\u200f', shown: '⟨U+2067⟩x⟨U+200F⟩\n' },
+    { why: 'a control character', typed: 'a\u0007b', shown: 'a⟨U+0007⟩b\n' },
+    { why: 'tabs, letters beyond ASCII and a typographic minus stay as typed', typed: '\t−1 ä', shown: '\t−1 ä\n' },
+  ];
+  for (const { why, typed, shown } of cases) {
+    assert.equal(echo_of_typed_line(typed).text, shown, why);
   }
 });
