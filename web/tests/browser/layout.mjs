@@ -1,7 +1,7 @@
 // The page on every screen and on paper: on a phone (390 CSS pixels) and a desktop at 200 %
 // zoom (550) nothing sticks out sideways, no result line breaks, the tabs stay at the top and
 // the page does not jump away from its heading at load; on a desktop a message wraps inside the
-// console; printed on A4 the heading, the run, both plots and the first rows of the values.
+// console; printed on A4 the heading, the run, both plots and the first and last rows of the values.
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -9,7 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { axe_violations } from './session.mjs';
 
-const printed_rows = 25;
+// On paper the table's first 25 rows and its last 5 (print.css).
+const printed_rows = { first: 25, last: 5 };
 
 export async function layout(session, screenshots) {
   const { page, check, section } = session;
@@ -128,7 +129,8 @@ export async function layout(session, screenshots) {
         heading: visible('heading'), run: document.getElementById('run-description').textContent,
         console: visible('console'), tabs: visible('tabs'), buttons: visible('to-end'),
         cobweb: box('cobweb'), distance: box('distance'),
-        rows: [...document.querySelectorAll('#values tbody tr')].filter(row => row.getClientRects().length > 0).length,
+        rows: [...document.querySelectorAll('#values tbody tr')].filter(row => row.getClientRects().length > 0)
+          .map(row => Number(row.dataset.step)),
         colour: getComputedStyle(document.body).color,
       };
     });
@@ -136,7 +138,10 @@ export async function layout(session, screenshots) {
     check(!seen.console && !seen.tabs && !seen.buttons, 'no console, tabs or buttons: ' + JSON.stringify(seen));
     check(seen.cobweb.height > 200 && seen.distance.height > 100 && Math.abs(seen.cobweb.top - seen.distance.top) < 1,
           'both plots, side by side: ' + JSON.stringify([seen.cobweb, seen.distance]));
-    check(seen.rows === printed_rows, 'the first rows of the values: ' + seen.rows);
+    const steps = 40;  // rows for steps 0 to 40: the first ones, then the last ones
+    const wanted = [...Array(printed_rows.first).keys()]
+      .concat([...Array(printed_rows.last).keys()].map(row => steps + 1 - printed_rows.last + row));
+    check(JSON.stringify(seen.rows) === JSON.stringify(wanted), 'the first and the last rows of the values: ' + seen.rows);
     check(seen.colour === 'rgb(0, 0, 0)', 'black on white: ' + seen.colour);
     const violations = await axe_violations(page);
     check(violations.length === 0, 'axe-core on the printed page: ' + violations.join('; '));
