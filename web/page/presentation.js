@@ -1,12 +1,13 @@
 // The presentation mode: large type, the console and the cobweb side by side on a projector
 // (presentation.css), the console's newest line always in view. Space, → and PageDown (a
 // presenter's clicker sends it) draw the next step, ← and PageUp take the last one back, Home goes
-// back to the start value, End draws every step, F goes full screen and back, Esc leaves the mode,
+// back to the start value, End draws every step, F goes full screen and back, D shows the distance
+// plot in the cobweb's place and back, Esc leaves the mode,
 // wherever the keyboard is; the others wherever it is but in a text field or the values table
 // (Space also not on a button or a link, which it presses). A run started while presenting (a
 // link opened, a program chosen) waits at its start value.
 
-import { presentation_set } from './model/page_state.js';
+import { presentation_set, presented_plot_switched } from './model/page_state.js';
 import { change_page, page_state } from './model/state.js';
 import { request_plots } from './plots/plots.js';
 import { $ } from './browser/dom.js';
@@ -29,6 +30,7 @@ function toggle_full_screen() {
 function set_presenting(on) {
   change_page(presentation_set, on);
   document.body.classList.toggle('presenting', on);
+  document.body.classList.remove('distance-shown');
   $('present').setAttribute('aria-pressed', String(on));
   if (on) {
     window.scrollTo(0, 0);  // the mode is laid out for the screen from its top
@@ -56,6 +58,13 @@ export function set_up_presentation(step_by) {
     if (event.key === 'f' || event.key === 'F') {
       event.preventDefault();
       toggle_full_screen();
+      return;
+    }
+    if (event.key === 'd' || event.key === 'D') {
+      event.preventDefault();
+      const { distance_shown } = change_page(presented_plot_switched);
+      document.body.classList.toggle('distance-shown', distance_shown);
+      request_plots();
       return;
     }
     const moves = { ' ': 1, ArrowRight: 1, PageDown: 1, ArrowLeft: -1, PageUp: -1, Home: -Infinity, End: Infinity };

@@ -14,7 +14,7 @@ import { advance } from './playback.js';
 
 export const initial_state = Object.freeze({
   run: null, typed: [], kept: null, kept_typed: [], drawn: 0, selected: null, playing: true, last_step_time: 0,
-  double: false, presenting: false,
+  double: false, presenting: false, distance_shown: false,
 });
 
 const changed = (state, fields) =>
@@ -28,12 +28,17 @@ export function run_started(state, run) {
   const kept = kept_after_new_run(state, run);
   const kept_typed = kept === null ? [] : kept === state.run ? state.typed : state.kept_typed;
   return { ...initial_state, run, kept, kept_typed, double: state.double, presenting: state.presenting,
-           playing: !state.presenting };
+           distance_shown: state.distance_shown, playing: !state.presenting };
 }
 
-// The presentation mode begun (`on`) or ended.
+// The presentation mode begun (`on`) or ended; it begins with the cobweb.
 export function presentation_set(state, on) {
-  return changed(state, { presenting: on });
+  return changed(state, { presenting: on, distance_shown: false });
+}
+
+// In the presentation mode, the distance plot in the cobweb's place, or the cobweb again.
+export function presented_plot_switched(state) {
+  return state.presenting ? { ...state, distance_shown: !state.distance_shown } : state;
 }
 
 // A line typed for the run shown (the address names the runs by their typed lines).

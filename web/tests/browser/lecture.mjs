@@ -451,7 +451,17 @@ export async function lecture(session, { browser_name, page_path, screenshots })
             width + ': twelve times + about the step drawn keeps it in view: ' + low + ' … ' + high);
       await page.keyboard.press('0');
       await page.keyboard.press('End');
+      // D: the distance plot in the cobweb's place, on the screen; D again: the cobweb.
+      await page.keyboard.press('d');
       await session.after_frames();
+      const distance = await page.evaluate(() => ({
+        distance: document.getElementById('distance').getBoundingClientRect().toJSON(),
+        cobweb: document.getElementById('cobweb').getClientRects().length }));
+      check(distance.cobweb === 0 && distance.distance.top < height / 4 && distance.distance.bottom <= height + 1 &&
+            distance.distance.width > 0.3 * width, width + ': D shows the distance plot on the screen: ' + JSON.stringify(distance));
+      await page.keyboard.press('d');
+      await session.after_frames();
+      check(await page.evaluate(() => document.getElementById('cobweb').getClientRects().length > 0), width + ': D again: the cobweb');
       const violations = await axe_violations(page);
       check(violations.length === 0, 'axe-core in the presentation mode: ' + violations.join('; '));
       if (screenshots.projector !== undefined && width === 1024) {

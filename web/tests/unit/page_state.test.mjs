@@ -5,7 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chosen_after_move, comparison_ended, drawn_to_end, frame_passed, initial_state, line_typed, link_opened, play_toggled,
-         run_kept, run_started, step_chosen, stepped } from '../../page/model/page_state.js';
+         presentation_set, presented_plot_switched, run_kept, run_started, step_chosen, stepped }
+  from '../../page/model/page_state.js';
 import { new_orbit } from '../../page/model/orbit.js';
 import { orbit_of } from './orbits.mjs';
 import { run_finished } from '../../page/model/state.js';
@@ -163,4 +164,18 @@ test('a run is finished once it has ended, or while it waits for a line with non
   for (const { why, run, finished } of cases) {
     assert.equal(run_finished(run), finished, why);
   }
+});
+
+test('presenting: a new run waits at its start value, D switches the plot, leaving ends both', () => {
+  const presenting = presentation_set(state_with({ run: from_02 }), true);
+  const started = run_started(presenting, below);
+  assert.equal(started.playing, false, 'a run started while presenting waits for the keys');
+  assert.equal(started.drawn, 0);
+  assert.equal(run_started(state_with({ run: from_02 }), below).playing, true, 'elsewhere it plays');
+  const switched = presented_plot_switched(started);
+  assert.equal(switched.distance_shown, true);
+  assert.equal(run_started(switched, from_02).distance_shown, true, 'the distance plot stays for the next run');
+  assert.equal(presentation_set(switched, false).distance_shown, false, 'leaving the mode shows the cobweb again');
+  const not_presenting = state_with({ run: from_02 });
+  assert.equal(presented_plot_switched(not_presenting), not_presenting, 'outside the mode D changes nothing');
 });
