@@ -14,6 +14,7 @@
 #include "case_table.h"
 #include "evaluate_in_double.h"
 #include "parse_expression.h"
+#include "parsed_expression.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ std::uint64_t double_bits(double value)
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
-}
-
-expression parsed(const std::string& text)
-{
-    auto result = parse_expression(text);
-    if (const auto* error = std::get_if<expression_error>(&result)) {
-        ADD_FAILURE() << text << ": " << expression_error_text(*error);
-        return expression{{{operation::constant, NAN, std::nullopt}}, 1};
-    }
-    return std::get<expression>(result);
 }
 
 struct evaluation_case {

@@ -13,20 +13,11 @@
 #include "evaluate_expression.h"
 #include "float_bits.h"
 #include "parse_expression.h"
+#include "parsed_expression.h"
 
 namespace {
 
 using case_table::PrintTo;
-
-expression parsed(const std::string& text)
-{
-    auto result = parse_expression(text);
-    if (const auto* error = std::get_if<expression_error>(&result)) {
-        ADD_FAILURE() << text << ": " << expression_error_text(*error);
-        return expression{{{operation::constant, NAN, std::nullopt}}, 1};
-    }
-    return std::get<expression>(result);
-}
 
 struct evaluation_case {
     const char* why;
