@@ -1,5 +1,5 @@
-// A run's life: the program's module made (by the one loader in the page, from the program's
-// compiled WebAssembly, browser/program_code.js), main called as an
+// A run's life: the programs' module made (by the loader in the page, from the compiled
+// WebAssembly, browser/program_code.js), the program's main called by its name (page_main) as an
 // asynchronous call that ends when the program has ended, the module's hooks (write, a repeated
 // block, read, a turn, each step's pair) bound to this run alone. A run replaced by another is
 // abandoned: its module keeps waiting for input that never comes.
@@ -13,7 +13,7 @@ import { page_turn, read_typed, send_line, unread_lines } from './terminal/input
 import { queue_note, start_output, take_output, take_repeat_block } from './terminal/terminal.js';
 import { texts } from './words/texts.js';
 import { report_program } from './browser/dom.js';
-import { instantiate_program } from './browser/program_code.js';
+import { instantiate_programs } from './browser/program_code.js';
 
 let run_number = 0;
 const listeners = { started: () => {}, ended: () => {} };
@@ -65,7 +65,7 @@ export function start_run(name, lines = []) {
     }
   };
   globalThis.make_program({
-    instantiateWasm: instantiate_program(name, error => fail(texts.program_not_started(String(error)))),
+    instantiateWasm: instantiate_programs(error => fail(texts.program_not_started(String(error)))),
     page_write: mine((file_descriptor, bytes) => take_output(decode(bytes), file_descriptor === 1)),
     page_repeat_block: mine(take_repeat_block),
     page_step: mine((value_bits, next_bits) => record_step(run.orbit, value_bits, next_bits)),
@@ -76,7 +76,7 @@ export function start_run(name, lines = []) {
     onAbort: what => fail((run.module === null ? texts.program_not_started : texts.program_failed)(String(what))),
   }).then(module => {
     run.module = module;
-    return module.ccall('main', 'number', [], [], { async: true }).then(status => {
+    return module.ccall('page_main', 'number', ['string'], [name], { async: true }).then(status => {
       if (shown() && !run.failed) {
         end(texts.program_ended(status), unread_lines(run));
       }
