@@ -12,6 +12,7 @@
 //                    [--print-screenshot print.png] [--comparison-screenshot comparison.png]
 //                    [--number-line-screenshot line.png] [--projector-screenshot projector.png]
 //                    [--dark-screenshot dark.png] [--comparison-print-screenshot print.png]
+//                    [--comparison-pdf print.pdf]
 
 import { launch, make_session } from './browser/session.mjs';
 import { terminal_table } from './browser/terminal_table.mjs';
@@ -54,7 +55,7 @@ const parts = [
     browser_name: options.browser, page_path: options.page,
     screenshots: { comparison: options['comparison-screenshot'], number_line: options['number-line-screenshot'],
                    projector: options['projector-screenshot'], dark: options['dark-screenshot'],
-                   print: options['comparison-print-screenshot'] } })],
+                   print: options['comparison-print-screenshot'], pdf: options['comparison-pdf'] } })],
 ];
 for (const [name, part] of parts) {
   if (only === null || only.test(name)) {

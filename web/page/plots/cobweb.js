@@ -6,7 +6,7 @@
 
 import { draw_axis, fitting_ticks, linear_ticks, widest_label } from './axes.js';
 import { value_of_step } from '../model/orbit.js';
-import { cobweb_box, cobweb_legend_top, label_character_width, note_position } from './plot_layout.js';
+import { cobweb_box, figure_frame, label_character_width, note_lines, note_position } from './plot_layout.js';
 import { clamp, colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../words/texts.js';
@@ -14,8 +14,12 @@ import { pixel_of } from './view.js';
 import { chosen_step_marks, path_corners } from './path_points.js';
 
 export const cobweb_size = { width: 520, height: 560 };
-const legend_left = 16;  // the legend's three entries need nearly the figure's whole width
-const legend_right = 510;
+// The legend's three entries need nearly the figure's whole width: from 16 units in to 10 units
+// before its right edge; its first line's baseline 84 units below the square (below the x
+// labels and the axis's name), the figure's foot 16 units below its last line.
+const legend_left = 16;
+const legend_right = frame => frame.width - 10;
+const legend_top = box => box.top + box.size + 84;
 const curve_samples = 240;
 
 // The legend's entries: the curve, the diagonal, and each run's path (named by `names` when a
@@ -33,30 +37,39 @@ function legend_of(program, names) {
   return entries;
 }
 
-// The figure's height: one more line of legend each time it wraps.
-export function cobweb_height(program, names) {
-  return cobweb_size.height + legend_added_height(legend_of(program, names), legend_left, legend_right);
+// The figure's height in `frame` below the square `box`: one more line of legend each time it
+// wraps.
+function cobweb_height(program, names, frame, box) {
+  return legend_top(box) + 16 + legend_added_height(legend_of(program, names), legend_left, legend_right(frame));
 }
 
 // Draws the figure anew into `svg`. `special`: the first drawn step that left the finite floats,
 // or null. `kept`: { orbit, special } of a run drawn beside it, and `names` the legend's names
-// of both runs; both null without one. Returns the square the plot took, for the zoom's pixel
-// arithmetic.
-export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special, kept = null, names = null }) {
+// of both runs; both null without one. `presenting`: drawn for the presentation, its type larger
+// (figure_frame). Returns the square the plot took, for the zoom's pixel arithmetic.
+export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special, kept = null, names = null,
+                                   presenting = false }) {
+  const frame = figure_frame(cobweb_size, presenting);
   const y_ticks = linear_ticks(view.y_low, view.y_low + view.span, 5);
-  const box = cobweb_box(widest_label(y_ticks));
-  const x_ticks = fitting_ticks(view.x_low, view.x_low + view.span, 5, box.size, label_character_width);
+  const x_ticks_in = size => fitting_ticks(view.x_low, view.x_low + view.span, 5, size, label_character_width);
+  // The x labels of the square before its right margin is known are at least as wide as those of
+  // the square it leaves (fewer ticks need no more decimals).
+  const widest_x = widest_label(x_ticks_in(cobweb_box(widest_label(y_ticks), 0, frame.width).size));
+  const box = cobweb_box(widest_label(y_ticks), widest_x, frame.width);
+  const x_ticks = x_ticks_in(box.size);
   const to = pixel_of(view, box);
   const point = (x, y) => to.x(x).toFixed(3) + ',' + clamp(to.y(y)).toFixed(3);
-  const height = cobweb_height(program, names);
+  const height = cobweb_height(program, names, frame, box);
   svg.textContent = '';
   svg.setAttribute('font-family', plot_font);
-  svg.setAttribute('viewBox', '0 0 ' + cobweb_size.width + ' ' + height);
+  // In a box taller than the figure (the presentation's), the figure stands at its top.
+  svg.setAttribute('preserveAspectRatio', 'xMidYMin meet');
+  svg.setAttribute('viewBox', '0 0 ' + frame.width + ' ' + height);
   svg.appendChild(element('title', { id: 'cobweb-title' }, texts.cobweb_title(program.curve_name)));
   const clip = element('clipPath', { id: 'cobweb-clip' });
   clip.appendChild(element('rect', { x: box.left, y: box.top, width: box.size, height: box.size }));
   svg.appendChild(element('defs', {})).appendChild(clip);
-  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: cobweb_size.width, height: height,
+  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
                                     fill: colours.ground }));
   svg.appendChild(axes(view, box, x_ticks, y_ticks));
 
@@ -65,21 +78,33 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
   plot.appendChild(element('line', { class: 'diagonal', x1: to.x(view.x_low), y1: clamp(to.y(view.x_low)),
                                      x2: to.x(view.x_low + view.span), y2: clamp(to.y(view.x_low + view.span)),
                                      stroke: colours.diagonal, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }));
+  // The overflows' words are drawn last, over every path, each on a halo of the ground's colour:
+  // no path crosses them. The run shown has its note nearest the plot's edge, the other run's
+  // next to it.
+  const notes = [];  // [value before the overflow, the overflow, class prefix, colour]
   if (kept !== null) {
     const kept_last = draw_path(plot, kept.orbit, drawn, point, { part: 'kept-path', colour: colours.kept,
                                                                     dashes: kept_dashes, start_class: 'kept-start' });
     if (kept.special !== null && kept.special.step > 0 && kept_last !== null) {
-      mark_special(plot, value_of_step(kept.orbit, kept_last), kept.special, box, to, 'kept-', colours.kept);
+      notes.push([value_of_step(kept.orbit, kept_last), kept.special, 'kept-', colours.kept]);
     }
   }
   const last_finite = draw_path(plot, orbit, drawn, point, { part: 'path', colour: colours.path, dashes: '',
                                                           start_class: 'start' });
   if (special !== null && special.step > 0 && last_finite !== null) {
-    mark_special(plot, value_of_step(orbit, last_finite), special, box, to, '', colours.special);
+    notes.unshift([value_of_step(orbit, last_finite), special, '', colours.special]);
   }
   mark_chosen(plot, chosen_step_marks(orbit, selected, drawn), point, to);
+  for (const [last_value, note, prefix, colour] of notes) {
+    special_line(plot, last_value, note, box, to, prefix, colour);
+  }
+  let lines_before = 0;
+  for (const [last_value, note, prefix, colour] of notes) {
+    lines_before += special_words(plot, { last_value, special: note, box, to, prefix, colour,
+                                          lines_before: prefix === '' ? 0 : Math.max(lines_before, 1) });
+  }
   svg.appendChild(plot);
-  svg.appendChild(legend_entries(legend_of(program, names), legend_left, cobweb_legend_top, legend_right));
+  svg.appendChild(legend_entries(legend_of(program, names), legend_left, legend_top(box), legend_right(frame)));
   return box;
 }
 
@@ -98,7 +123,7 @@ function axes(view, box, x_ticks, y_ticks) {
   group.append(bottom, left);
   const x_name = element('text', { class: 'axis-name x', x: box.left + box.size / 2, y: box.top + box.size + 42,
                                    'text-anchor': 'middle', stroke: 'none', 'font-size': 17 }, 'x');
-  x_name.appendChild(element('tspan', { dy: 5, 'font-size': 13 }, 'n'));
+  x_name.appendChild(element('tspan', { dy: 5, 'font-size': 14 }, 'n'));
   group.appendChild(x_name);
   const y_name = vertical_name(box.name_x, box.top + box.size / 2, 'x', 'n+1', 17);
   y_name.setAttribute('class', 'axis-name y');
@@ -136,19 +161,36 @@ function draw_path(plot, orbit, drawn, point, look) {
   return last_finite;
 }
 
-// The step that overflowed: a dotted line from the last finite value to the edge it ran over,
-// and its words inside the plot beside it, in the colour of its run.
-function mark_special(plot, last_value, special, box, to, prefix, colour) {
+// The step that overflowed: a dotted line from the last finite value to the edge it ran over
+// (special_line), and its words inside the plot beside it (special_words), in the colour of its
+// run.
+function special_line(plot, last_value, special, box, to, prefix, colour) {
   const x = to.x(last_value);
-  const upwards = special.value > 0;
   plot.appendChild(element('line', { class: prefix + 'special-line', x1: x, y1: clamp(to.y(last_value)), x2: x,
-                                     y2: upwards ? box.top : box.top + box.size,
+                                     y2: special.value > 0 ? box.top : box.top + box.size,
                                      stroke: colour, 'stroke-width': 2, 'stroke-dasharray': '2 3' }));
-  const place = note_position(x + 6, special.words.length, box.left, box.left + box.size);
-  plot.appendChild(element('text', { class: prefix + 'special-mark', x: place.x, 'text-anchor': place.anchor,
-                                     // The run beside it (kept, or in double) one line further in.
-                                     y: (upwards ? box.top + 16 : box.top + box.size - 8) + (prefix === '' ? 0 : upwards ? 18 : -18),
-                                     'font-size': 13, fill: colour, stroke: 'none' }, special.words));
+}
+
+// Returns the lines the words took. `lines_before`: the lines of notes nearer the edge.
+function special_words(plot, { last_value, special, box, to, prefix, colour, lines_before }) {
+  const upwards = special.value > 0;
+  const line_height = 17;
+  const lines = note_lines(special.words, box.left, box.left + box.size);
+  const place = note_position(to.x(last_value) + 6, Math.max(...lines.map(line => line.length)), box.left,
+                              box.left + box.size);
+  // Upwards from the top edge's first line on; downwards ending on the bottom edge's last line.
+  const first = upwards ? box.top + 20 + lines_before * line_height
+                        : box.top + box.size - 8 - (lines_before + lines.length - 1) * line_height;
+  const text = element('text', { class: prefix + 'special-mark', x: place.x, y: first, 'text-anchor': place.anchor,
+                                 'font-size': 14, fill: colour, stroke: colours.ground, 'stroke-width': 5,
+                                 'stroke-linejoin': 'round', 'paint-order': 'stroke' });
+  // Each line but the last keeps its blank: the text reads as the words, wrapped or not.
+  lines.forEach((line, index) => {
+    text.appendChild(element('tspan', { x: place.x, dy: index === 0 ? 0 : line_height },
+                             index < lines.length - 1 ? line + ' ' : line));
+  });
+  plot.appendChild(text);
+  return lines.length;
 }
 
 // The chosen step (chosen_step_marks): the segment that led to it and its point.

@@ -4,15 +4,26 @@
 // it, and where both end in a cycle, the step each enters it is marked.
 
 import { chosen_distance } from './path_points.js';
-import { draw_axis, linear_ticks, power_ticks } from './axes.js';
+import { draw_axis, fitting_ticks, power_ticks, widest_label } from './axes.js';
+import { figure_frame, label_character_width, right_margin } from './plot_layout.js';
 import { distance_of_step } from '../model/orbit.js';
 import { colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../words/texts.js';
 
 export const distance_size = { width: 520, height: 340 };
-const box = { left: 78, top: 16, width: 426, height: 250 };
-const legend_top = 326;  // below the step axis's name
+// In the presentation the plot takes the cobweb's place, whose shape is near a square.
+const presented_distance_size = { width: 520, height: 400 };
+
+// The plot's box in `frame` (figure_frame): 78 units from the left, 16 from the top, 90 above the
+// foot, room right of it for half the widest step label.
+function distance_box(frame, widest_step_label) {
+  const left = 78;
+  return { left: left, top: 16, width: frame.width - right_margin(widest_step_label, 16) - left,
+           height: frame.height - 90 };
+}
+const legend_top = frame => frame.height - 14;  // below the step axis's name
+const legend_right = frame => frame.width - 10;
 
 // The decades the axis spans: from the smallest to the largest positive finite distance, at
 // least two of them; -9 to 0 when there is none.
@@ -28,8 +39,6 @@ export function distance_decades(distances) {
   }
   return { low, high };
 }
-
-const legend_right = 510;
 
 function legend_of(program, names) {
   return names === null
@@ -49,29 +58,40 @@ function distances_of(orbit, drawn, fixed_point) {
 
 // `kept`: { orbit, cycle_begin } of a run drawn beside it, with `cycle_begin` the step from which
 // the run shown ends in its cycle, both null without a comparison; `names` the legend's names.
-export function draw_distance(svg, { orbit, program, drawn, selected, kept = null, cycle_begin = null, names = null }) {
+// `presenting`: drawn for the presentation, its type larger (figure_frame).
+export function draw_distance(svg, { orbit, program, drawn, selected, kept = null, cycle_begin = null, names = null,
+                                     presenting = false }) {
+  const frame = figure_frame(presenting ? presented_distance_size : distance_size, presenting);
+  const last = Math.max(drawn, 1);
+  // As in the cobweb: the step labels of the box before its right margin is known are at least
+  // as wide as those of the box it leaves.
+  const step_ticks_in = width => fitting_ticks(0, last, 6, width, label_character_width)
+      .filter(tick => Number.isInteger(tick.value));
+  const box = distance_box(frame, widest_label(step_ticks_in(distance_box(frame, 0).width)));
+  const step_ticks = step_ticks_in(box.width);
   const entries = legend_of(program, names);
-  const height = distance_size.height + legend_added_height(entries, box.left, legend_right);
+  const height = frame.height + legend_added_height(entries, box.left, legend_right(frame));
   svg.textContent = '';
   svg.setAttribute('font-family', plot_font);
-  svg.setAttribute('viewBox', '0 0 ' + distance_size.width + ' ' + height);
+  // In a box taller than the figure (the presentation's), the figure stands at its top.
+  svg.setAttribute('preserveAspectRatio', 'xMidYMin meet');
+  svg.setAttribute('viewBox', '0 0 ' + frame.width + ' ' + height);
   svg.appendChild(element('title', { id: 'distance-title' }, texts.distance_title));
-  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: distance_size.width, height: height,
+  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
                                     fill: colours.ground }));
-  const last = Math.max(drawn, 1);
   const distances = distances_of(orbit, drawn, program.fixed_point);
   const kept_distances = kept === null ? [] : distances_of(kept.orbit, drawn, program.fixed_point);
   const decades = distance_decades(distances.concat(kept_distances));
   const to_x = n => box.left + (n / last) * box.width;
   const to_y = d => box.top + box.height -
                     ((Math.log10(d) - decades.low) / (decades.high - decades.low)) * box.height;
-  svg.appendChild(axes(decades, last));
+  svg.appendChild(axes(box, decades, last, step_ticks));
   const dot_size = drawn > 200 ? 3 : 5;
   if (kept !== null) {
     draw_line(svg, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: kept_dashes,
                                                  dot_size: dot_size - 1 });
-    mark_cycle(svg, kept.cycle_begin, to_x, 'kept-path', colours.kept, kept_dashes);
-    mark_cycle(svg, cycle_begin, to_x, 'path', colours.path, '2 3');
+    mark_cycle(svg, box, kept.cycle_begin, to_x, 'kept-path', colours.kept, kept_dashes);
+    mark_cycle(svg, box, cycle_begin, to_x, 'path', colours.path, '2 3');
   }
   draw_line(svg, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });
   const chosen = chosen_distance(distances, selected);
@@ -79,7 +99,7 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
     svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(chosen.step), cy: to_y(chosen.distance),
                                         r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
   }
-  svg.appendChild(legend_entries(entries, box.left, legend_top, legend_right));
+  svg.appendChild(legend_entries(entries, box.left, legend_top(frame), legend_right(frame)));
 }
 
 // The line through a run's distances, and a dot at each (a segment of no length with round ends).
@@ -98,7 +118,7 @@ function draw_line(svg, distances, to_x, to_y, { part, colour, dashes, dot_size 
 }
 
 // The step from which a run ends in its cycle: a vertical line across the plot.
-function mark_cycle(svg, step, to_x, part, colour, dashes) {
+function mark_cycle(svg, box, step, to_x, part, colour, dashes) {
   if (step === null || step === undefined) {
     return;
   }
@@ -107,21 +127,23 @@ function mark_cycle(svg, step, to_x, part, colour, dashes) {
                                     'stroke-dasharray': dashes, 'data-step': step }));
 }
 
-function axes(decades, last) {
+function axes(box, decades, last, step_ticks) {
   const group = element('g', { class: 'axes', stroke: colours.axis, fill: colours.axis, color: colours.axis,
                                'font-size': 14 });
   group.appendChild(element('rect', { x: box.left, y: box.top, width: box.width, height: box.height, fill: 'none' }));
   const left = element('g', { class: 'y-axis', transform: 'translate(' + box.left + ',0)', stroke: 'none' });
   draw_axis(left, 'left', { domain: [Math.pow(10, decades.low), Math.pow(10, decades.high)],
                             range: [box.top + box.height, box.top], logarithmic: true,
-                            ticks: power_ticks(decades.low, decades.high, 8) });
+                            // a label at most every 24 units: 8 outside the presentation
+                            ticks: power_ticks(decades.low, decades.high,
+                                               Math.max(2, Math.min(8, Math.floor(box.height / 24)))) });
   const bottom = element('g', { class: 'x-axis', transform: 'translate(0,' + (box.top + box.height) + ')',
                                 stroke: 'none' });
   draw_axis(bottom, 'bottom', { domain: [0, last], range: [box.left, box.left + box.width],
-                                ticks: linear_ticks(0, last, 6).filter(tick => Number.isInteger(tick.value)) });
+                                ticks: step_ticks });
   group.append(left, bottom);
   group.appendChild(element('text', { x: box.left + box.width / 2, y: box.top + box.height + 38,
                                       'text-anchor': 'middle', stroke: 'none' }, texts.step_axis));
-  group.appendChild(vertical_name(14, box.top + box.height / 2, texts.distance_axis, undefined, 14));
+  group.appendChild(vertical_name(17, box.top + box.height / 2, texts.distance_axis, undefined, 14));
   return group;
 }

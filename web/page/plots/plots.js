@@ -89,9 +89,9 @@ function draw_plots(state) {
     names = { run: legend_name(run, false), kept: legend_name(kept_run, true) };
   }
   const box = draw_cobweb($('cobweb'), { orbit: run.orbit, program, view: current_view(), drawn, selected,
-                                         special, kept, names });
+                                         special, kept, names, presenting: state.presenting });
   set_plot_box(box);
-  draw_distance($('distance'), { orbit: run.orbit, program, drawn, selected, kept, names,
+  draw_distance($('distance'), { orbit: run.orbit, program, drawn, selected, kept, names, presenting: state.presenting,
                                  cycle_begin: comparison?.same_cycle ? comparison.cycle.begin : null });
   const sentence = outcome(run.orbit, program, run.exited, exact_decimal, drawn);
   set_text($('cobweb-outcome'), sentence);

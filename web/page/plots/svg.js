@@ -3,7 +3,7 @@
 // kept-path, ...): page.css gives the parts other colours in the dark; an exported file keeps
 // these.
 
-import { text_character_width } from './plot_layout.js';
+import { text_character_width, words_in_lines } from './plot_layout.js';
 
 const svg_namespace = 'http://www.w3.org/2000/svg';
 
@@ -38,22 +38,27 @@ export function clamp(pixel) {
 
 // The legend: for each entry a stroke of its colour and dashes (with the class of the part it
 // names), then its name; an entry that would pass `right` starts a new line, legend_line_height
-// lower.
+// lower, and a name longer than the room a line gives is wrapped at its blanks.
 const legend_line_height = 22;
+const stroke_room = 32;  // the stroke and the gap after it
 
-// Where each entry's stroke starts: [{ x, line }], line 0 the first.
+// Where each entry's stroke starts and the lines of its name: [{ x, line, names }], line 0 the
+// first.
 function legend_places(entries, left, right = Infinity) {
   const places = [];
   let x = left;
   let line = 0;
+  const room = right - left - stroke_room;
   for (const { name } of entries) {
-    const width = 32 + name.length * text_character_width;
+    const names = words_in_lines(name, Math.floor(room / text_character_width));
+    const width = stroke_room + Math.max(...names.map(part => part.length)) * text_character_width;
     if (x > left && x + width > right) {
       x = left;
       ++line;
     }
-    places.push({ x: x, line: line });
-    x += width + 16;
+    places.push({ x: x, line: line, names: names });
+    line += names.length - 1;
+    x = names.length > 1 ? Infinity : x + width + 16;  // after a wrapped name, the next line
   }
   return places;
 }
@@ -61,18 +66,25 @@ function legend_places(entries, left, right = Infinity) {
 // The height a legend adds to its figure beyond the first line: a line for each wrap.
 export function legend_added_height(entries, left, right) {
   const places = legend_places(entries, left, right);
-  return places[places.length - 1].line * legend_line_height;
+  const last = places[places.length - 1];
+  return (last.line + last.names.length - 1) * legend_line_height;
 }
 
 export function legend_entries(entries, left, y, right = Infinity) {
   const legend = element('g', { class: 'legend', 'font-size': 14, fill: colours.text });
   const places = legend_places(entries, left, right);
-  entries.forEach(({ name, colour, dashes, part }, index) => {
-    const { x, line } = places[index];
+  entries.forEach(({ colour, dashes, part }, index) => {
+    const { x, line, names } = places[index];
     const baseline = y + line * legend_line_height;
     legend.appendChild(element('line', { class: part ?? '', x1: x, y1: baseline - 4, x2: x + 26, y2: baseline - 4,
                                          stroke: colour, 'stroke-width': 2.5, 'stroke-dasharray': dashes ?? '' }));
-    legend.appendChild(element('text', { x: x + 32, y: baseline }, name));
+    const text = element('text', { x: x + stroke_room, y: baseline });
+    // Each line but the last keeps its blank: the text reads as the name, wrapped or not.
+    names.forEach((part_of_name, at) => {
+      text.appendChild(element('tspan', { x: x + stroke_room, dy: at === 0 ? 0 : legend_line_height },
+                               at < names.length - 1 ? part_of_name + ' ' : part_of_name));
+    });
+    legend.appendChild(text);
   });
   return legend;
 }
@@ -82,7 +94,7 @@ export function vertical_name(x, y, name, index, font_size) {
   const text = element('text', { x: x, y: y, 'text-anchor': 'middle', stroke: 'none',
                                  'font-size': font_size, transform: 'rotate(-90 ' + x + ' ' + y + ')' }, name);
   if (index !== undefined) {
-    text.appendChild(element('tspan', { dy: 5, 'font-size': font_size - 4 }, index));
+    text.appendChild(element('tspan', { dy: 5, 'font-size': Math.max(14, font_size - 4) }, index));
   }
   return text;
 }

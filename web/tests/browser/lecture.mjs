@@ -3,7 +3,7 @@
 // presentation mode on a projector, the page in the dark, and a comparison on paper.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { axe_violations, contrast, launch, make_session } from './session.mjs';
@@ -520,6 +520,66 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     await page.setViewport({ width: 1100, height: 760 });
   });
 
+  await section('presentation type: plot text of 18 screen pixels or more, no label cut or overlapping, the overflows\' words over every path', async () => {
+    // 683 × 384 is 1366 × 768 at 200 %: one CSS pixel there is two pixels of the screen.
+    for (const [width, height, zoom] of [[1024, 768, 1], [1366, 768, 1], [683, 384, 2]]) {
+      await page.setViewport({ width: width, height: height });
+      await session.open('attractor/1/1');
+      await wait_at_pause(page, 'attractor/1/1');
+      await page.click('#present');
+      for (const fragment of ['attractor/1/40', 'repeller/0.2/50/repeller/0.19999999/50', 'repeller/0.2/320/double']) {
+        await page.evaluate(wanted => { location.hash = '#' + wanted; }, fragment);
+        await wait_at_pause(page, fragment);
+        await draw_all(session);
+        for (const plot of ['cobweb', 'distance']) {
+          const seen = await page.evaluate(id => {
+            const svg = document.getElementById(id);
+            const to_screen = svg.getScreenCTM();
+            const view = svg.viewBox.baseVal;
+            const figure = { left: to_screen.e + view.x * to_screen.a, top: to_screen.f + view.y * to_screen.d,
+                             right: to_screen.e + (view.x + view.width) * to_screen.a,
+                             bottom: to_screen.f + (view.y + view.height) * to_screen.d };
+            const square = svg.querySelector('.axes rect').getBoundingClientRect();
+            const shown = [...svg.querySelectorAll('text')].filter(text => text.textContent.trim() !== '');
+            const outside = (box, frame) => box.left < frame.left - 0.5 || box.right > frame.right + 0.5 ||
+                                            box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5;
+            const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            const labels = [...svg.querySelectorAll('.tick-label')].map(label => label.getBoundingClientRect());
+            const notes = [...svg.querySelectorAll('.special-mark, .kept-special-mark')];
+            const paths = [...svg.querySelectorAll('polyline, .special-line, .kept-special-line')];
+            return {
+              smallest: Math.min(...[...svg.querySelectorAll('text, tspan')].filter(node => node.textContent.trim() !== '')
+                .map(node => parseFloat(getComputedStyle(node).fontSize) * to_screen.a)),
+              cut: shown.filter(text => outside(text.getBoundingClientRect(), figure)).map(text => text.textContent),
+              notes_cut: notes.filter(note => outside(note.getBoundingClientRect(), square)).map(note => note.textContent),
+              overlapping: labels.some((a, i) => labels.some((b, j) => i < j && meets(a, b))),
+              notes: notes.map(note => note.textContent),
+              // A note is drawn after every path and on a halo of the ground's colour.
+              crossed: notes.filter(note => paths.some(path => note.compareDocumentPosition(path) & Node.DOCUMENT_POSITION_FOLLOWING) ||
+                                            !getComputedStyle(note).paintOrder.startsWith('stroke') ||
+                                            parseFloat(getComputedStyle(note).strokeWidth) < 3 ||
+                                            getComputedStyle(note).stroke !== getComputedStyle(svg.querySelector('.ground')).fill)
+                .map(note => note.textContent),
+            };
+          }, plot);
+          const where = width + ' × ' + height + ' ' + fragment + ' ' + plot;
+          check(seen.smallest * zoom >= 18, where + ': the smallest plot text ' + (seen.smallest * zoom).toFixed(1) + ' screen pixels');
+          check(seen.cut.length === 0 && seen.notes_cut.length === 0 && !seen.overlapping,
+                where + ': cut ' + JSON.stringify(seen.cut.concat(seen.notes_cut)) + ', labels overlapping: ' + seen.overlapping);
+          check(seen.crossed.length === 0, where + ': notes a path may cross: ' + JSON.stringify(seen.crossed));
+          if (plot === 'cobweb' && fragment !== 'attractor/1/40') {
+            check(seen.notes.length === 2, where + ': both runs\' overflows said: ' + JSON.stringify(seen.notes));
+          }
+          await page.keyboard.press('d');
+          await session.after_frames();
+        }
+      }
+      await page.keyboard.press('Escape');
+      await session.after_frames();
+    }
+    await page.setViewport({ width: 1100, height: 760 });
+  });
+
   await section('in the dark: text at least 4.5:1, the plots\' lines at least 3:1, nothing for axe-core', async () => {
     // Chromium's pages are switched by its protocol; Firefox runs as a system in dark mode would start it.
     const dark_browser = session.devtools ? null : await launch(browser_name, { dark: true });
@@ -603,6 +663,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         const first_page = execFileSync('pdftotext', ['-f', '1', '-l', '1', join(folder, 'page.pdf'), '-'], { encoding: 'utf8' });
         check(first_page.split('(behalten)').length - 1 >= 2 && first_page.includes('Link zu diesem Lauf'),
               what + ': the first page holds both legends and the link: ' + JSON.stringify(first_page.slice(0, 600)));
+        if (screenshots.pdf !== undefined && !landscape) {
+          copyFileSync(join(folder, 'page.pdf'), screenshots.pdf);
+        }
         if (screenshots.print !== undefined && !landscape) {
           execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', '-singlefile', join(folder, 'page.pdf'),
                                     screenshots.print.replace(/\.png$/, '')]);

@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cobweb_box, label_character_width, note_position } from '../../page/plots/plot_layout.js';
+import { cobweb_box, label_character_width, note_lines, note_position, text_character_width, words_in_lines }
+  from '../../page/plots/plot_layout.js';
 
 test('the vertical axis\'s name never overlaps a tick label, however many digits it has', () => {
   for (let characters = 1; characters <= 14; ++characters) {
@@ -25,4 +26,33 @@ test('a note stays inside the plot wherever its point lies', () => {
     const [start, end] = place.anchor === 'start' ? [place.x, place.x + width] : [place.x - width, place.x];
     assert.ok(start >= left && end <= right, 'at ' + x + ': from ' + start + ' to ' + end);
   }
+});
+
+test('the last x label, centred on the square\'s right edge, stays inside the figure, in the page and presenting', () => {
+  for (const frame_width of [520, 347]) {
+    for (const characters of [1, 6, 9, 14]) {
+      const box = cobweb_box(5, characters, frame_width);
+      const label_end = box.left + box.size + (characters * label_character_width) / 2;
+      assert.ok(label_end <= frame_width - 2, frame_width + ' wide, ' + characters + ' characters: the label ends at ' + label_end);
+      assert.ok(box.size >= 150, frame_width + ' wide, ' + characters + ' characters: the square ' + box.size);
+    }
+  }
+});
+
+test('a note wider than the plot is wrapped at its blanks into lines that fit, its words kept', () => {
+  const cases = [
+    ['Überlauf: ab Schritt 46 inf', 84, 504, ['Überlauf: ab Schritt 46 inf']],
+    ['Überlauf: ab Schritt 46 inf', 120, 320, ['Überlauf: ab Schritt 46', 'inf']],
+    ['double: ab Schritt 305 unendlich', 120, 260, ['double: ab', 'Schritt 305', 'unendlich']],
+    ['Unteilbarkeitsüberlauf', 120, 200, ['Unteilbarkeitsüberlauf']],
+  ];
+  for (const [words, left, right, wanted] of cases) {
+    const lines = note_lines(words, left, right);
+    assert.deepEqual(lines, wanted, words + ' between ' + left + ' and ' + right);
+    assert.equal(lines.join(' '), words);
+    for (const line of lines.filter(line => line.includes(' '))) {
+      assert.ok(line.length * text_character_width <= right - left - 12, line + ' fits');
+    }
+  }
+  assert.deepEqual(words_in_lines('a bb ccc dddd', 6), ['a bb', 'ccc', 'dddd']);
 });
