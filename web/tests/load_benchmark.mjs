@@ -19,13 +19,29 @@ writeFileSync(bare_path, '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><
 const bare_url = pathToFileURL(bare_path).href;
 
 // Milliseconds from the navigation's start to the first prompt (the page), or to the load event.
+// The page itself notes the moment the prompt enters its console (a MutationObserver set before
+// its scripts run): a check polled from outside would add its own delay.
 async function prompt_time(page) {
   await page.goto('about:blank');
   await page.goto(page_url, { waitUntil: 'domcontentloaded' });
-  return page.waitForFunction(() => {
+  return page.waitForFunction(() => window.first_prompt_at, { polling: 'mutation', timeout: 20000 })
+    .then(handle => handle.jsonValue());
+}
+
+function note_first_prompt() {
+  document.addEventListener('DOMContentLoaded', () => {
     const console_element = document.getElementById('console');
-    return console_element !== null && console_element.textContent.includes('abschliessen') && performance.now();
-  }, { polling: 'mutation', timeout: 20000 }).then(handle => handle.jsonValue());
+    const look = () => {
+      if (console_element.textContent.includes('abschliessen')) {
+        window.first_prompt_at = performance.now();
+        document.body.dataset.promptNoted = 'yes';  // a mutation for the waiting check
+        observer.disconnect();
+      }
+    };
+    const observer = new MutationObserver(look);
+    observer.observe(console_element, { childList: true, subtree: true, characterData: true });
+    look();
+  });
 }
 
 async function bare_time(page) {
@@ -45,6 +61,9 @@ for (const browser_name of ['chromium', 'firefox']) {
     for (const [name, measure] of [['page', prompt_time], ['bare page', bare_time]]) {
       const browser = await launch(browser_name);
       const page = await browser.newPage();
+      if (name === 'page') {
+        await page.evaluateOnNewDocument(note_first_prompt);
+      }
       times[name + ', cold'].push(await measure(page));
       times[name + ', warm'].push(await measure(page));
       await browser.close();

@@ -64,15 +64,24 @@ export function linear_ticks(low, high, count) {
 }
 
 // At most `count` ticks whose labels, about `character_width` a character and a gap of two
-// characters apart, fit side by side into `room` pixels: wide labels (1.4·10³³) get fewer ticks.
+// characters apart, fit side by side into `room` pixels: wide labels (1.4·10³³) get fewer ticks,
+// down to every second or third of the fewest d3 gives, or one.
 export function fitting_ticks(low, high, count, room, character_width) {
+  const fits = ticks => ticks.length * (widest_label(ticks) + 2) * character_width <= room;
   for (let wanted = count; wanted > 2; --wanted) {
     const ticks = linear_ticks(low, high, wanted);
-    if (ticks.length * (widest_label(ticks) + 2) * character_width <= room) {
+    if (fits(ticks)) {
       return ticks;
     }
   }
-  return linear_ticks(low, high, 2);
+  const fewest = linear_ticks(low, high, 2);
+  for (let every = 1; every < fewest.length; ++every) {
+    const thinned = fewest.filter((tick, index) => index % every === 0);
+    if (fits(thinned)) {
+      return thinned;
+    }
+  }
+  return fewest.slice(0, 1);
 }
 
 // The powers of ten from 10^low_power to 10^high_power, every `step`-th one, with at most

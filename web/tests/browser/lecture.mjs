@@ -444,7 +444,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         await page.keyboard.press('+');
       }
       await session.after_frames();
-      const [low, high] = [Math.min(...await session.tick_values('x')), Math.max(...await session.tick_values('x'))];
+      // The step drawn stands on the diagonal; the upright axis keeps its five labels however narrow
+      // the square, where the x axis may keep only one.
+      const [low, high] = [Math.min(...await session.tick_values('y')), Math.max(...await session.tick_values('y'))];
       const step_3 = Number((await session.value_rows())[3][2]);  // its exact value, from the table
       const span = high - low;
       check(low - span < step_3 && step_3 < high + span && span < 1e-3,
@@ -521,6 +523,48 @@ export async function lecture(session, { browser_name, page_path, screenshots })
   });
 
   await section('presentation type: plot text of 18 screen pixels or more, no label cut or overlapping, the overflows\' words over every path', async () => {
+    // One plot as it stands: its type on the screen, its labels' boxes, its notes.
+    const check_plot = async (plot, where_from, moment) => {
+      const [width, height, zoom, fragment] = where_from;
+      const seen = await page.evaluate(id => {
+        const svg = document.getElementById(id);
+        const to_screen = svg.getScreenCTM();
+        const view = svg.viewBox.baseVal;
+        const figure = { left: to_screen.e + view.x * to_screen.a, top: to_screen.f + view.y * to_screen.d,
+                         right: to_screen.e + (view.x + view.width) * to_screen.a,
+                         bottom: to_screen.f + (view.y + view.height) * to_screen.d };
+        const square = svg.querySelector('.axes rect').getBoundingClientRect();
+        const shown = [...svg.querySelectorAll('text')].filter(text => text.textContent.trim() !== '');
+        const outside = (box, frame) => box.left < frame.left - 0.5 || box.right > frame.right + 0.5 ||
+                                        box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5;
+        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const labels = [...svg.querySelectorAll('.tick-label')].map(label => label.getBoundingClientRect());
+        const notes = [...svg.querySelectorAll('.special-mark, .kept-special-mark')];
+        const paths = [...svg.querySelectorAll('polyline, .special-line, .kept-special-line')];
+        return {
+          smallest: Math.min(...[...svg.querySelectorAll('text, tspan')].filter(node => node.textContent.trim() !== '')
+            .map(node => parseFloat(getComputedStyle(node).fontSize) * to_screen.a)),
+          cut: shown.filter(text => outside(text.getBoundingClientRect(), figure)).map(text => text.textContent),
+          notes_cut: notes.filter(note => outside(note.getBoundingClientRect(), square)).map(note => note.textContent),
+          overlapping: labels.some((a, i) => labels.some((b, j) => i < j && meets(a, b))),
+          notes: notes.map(note => note.textContent),
+          // A note is drawn after every path and on a halo of the ground's colour.
+          crossed: notes.filter(note => paths.some(path => note.compareDocumentPosition(path) & Node.DOCUMENT_POSITION_FOLLOWING) ||
+                                        !getComputedStyle(note).paintOrder.startsWith('stroke') ||
+                                        parseFloat(getComputedStyle(note).strokeWidth) < 3 ||
+                                        getComputedStyle(note).stroke !== getComputedStyle(svg.querySelector('.ground')).fill)
+            .map(note => note.textContent),
+        };
+      }, plot);
+      const where = width + ' × ' + height + ' ' + fragment + ' ' + plot + ' ' + moment;
+      check(seen.smallest * zoom >= 18, where + ': the smallest plot text ' + (seen.smallest * zoom).toFixed(1) + ' screen pixels');
+      check(seen.cut.length === 0 && seen.notes_cut.length === 0 && !seen.overlapping,
+            where + ': cut ' + JSON.stringify(seen.cut.concat(seen.notes_cut)) + ', labels overlapping: ' + seen.overlapping);
+      check(seen.crossed.length === 0, where + ': notes a path may cross: ' + JSON.stringify(seen.crossed));
+      if (plot === 'cobweb' && moment === 'end' && fragment !== 'attractor/1/40') {
+        check(seen.notes.length === 2, where + ': both runs\' overflows said: ' + JSON.stringify(seen.notes));
+      }
+    };
     // 683 × 384 is 1366 × 768 at 200 %: one CSS pixel there is two pixels of the screen.
     for (const [width, height, zoom] of [[1024, 768, 1], [1366, 768, 1], [683, 384, 2]]) {
       await page.setViewport({ width: width, height: height });
@@ -530,46 +574,11 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       for (const fragment of ['attractor/1/40', 'repeller/0.2/50/repeller/0.19999999/50', 'repeller/0.2/320/double']) {
         await page.evaluate(wanted => { location.hash = '#' + wanted; }, fragment);
         await wait_at_pause(page, fragment);
+        await session.after_frames();
+        await check_plot('cobweb', [width, height, zoom, fragment], 'start');
         await draw_all(session);
         for (const plot of ['cobweb', 'distance']) {
-          const seen = await page.evaluate(id => {
-            const svg = document.getElementById(id);
-            const to_screen = svg.getScreenCTM();
-            const view = svg.viewBox.baseVal;
-            const figure = { left: to_screen.e + view.x * to_screen.a, top: to_screen.f + view.y * to_screen.d,
-                             right: to_screen.e + (view.x + view.width) * to_screen.a,
-                             bottom: to_screen.f + (view.y + view.height) * to_screen.d };
-            const square = svg.querySelector('.axes rect').getBoundingClientRect();
-            const shown = [...svg.querySelectorAll('text')].filter(text => text.textContent.trim() !== '');
-            const outside = (box, frame) => box.left < frame.left - 0.5 || box.right > frame.right + 0.5 ||
-                                            box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5;
-            const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-            const labels = [...svg.querySelectorAll('.tick-label')].map(label => label.getBoundingClientRect());
-            const notes = [...svg.querySelectorAll('.special-mark, .kept-special-mark')];
-            const paths = [...svg.querySelectorAll('polyline, .special-line, .kept-special-line')];
-            return {
-              smallest: Math.min(...[...svg.querySelectorAll('text, tspan')].filter(node => node.textContent.trim() !== '')
-                .map(node => parseFloat(getComputedStyle(node).fontSize) * to_screen.a)),
-              cut: shown.filter(text => outside(text.getBoundingClientRect(), figure)).map(text => text.textContent),
-              notes_cut: notes.filter(note => outside(note.getBoundingClientRect(), square)).map(note => note.textContent),
-              overlapping: labels.some((a, i) => labels.some((b, j) => i < j && meets(a, b))),
-              notes: notes.map(note => note.textContent),
-              // A note is drawn after every path and on a halo of the ground's colour.
-              crossed: notes.filter(note => paths.some(path => note.compareDocumentPosition(path) & Node.DOCUMENT_POSITION_FOLLOWING) ||
-                                            !getComputedStyle(note).paintOrder.startsWith('stroke') ||
-                                            parseFloat(getComputedStyle(note).strokeWidth) < 3 ||
-                                            getComputedStyle(note).stroke !== getComputedStyle(svg.querySelector('.ground')).fill)
-                .map(note => note.textContent),
-            };
-          }, plot);
-          const where = width + ' × ' + height + ' ' + fragment + ' ' + plot;
-          check(seen.smallest * zoom >= 18, where + ': the smallest plot text ' + (seen.smallest * zoom).toFixed(1) + ' screen pixels');
-          check(seen.cut.length === 0 && seen.notes_cut.length === 0 && !seen.overlapping,
-                where + ': cut ' + JSON.stringify(seen.cut.concat(seen.notes_cut)) + ', labels overlapping: ' + seen.overlapping);
-          check(seen.crossed.length === 0, where + ': notes a path may cross: ' + JSON.stringify(seen.crossed));
-          if (plot === 'cobweb' && fragment !== 'attractor/1/40') {
-            check(seen.notes.length === 2, where + ': both runs\' overflows said: ' + JSON.stringify(seen.notes));
-          }
+          await check_plot(plot, [width, height, zoom, fragment], 'end');
           await page.keyboard.press('d');
           await session.after_frames();
         }
@@ -642,7 +651,12 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         const rows = [...document.querySelectorAll('#values tbody tr')].filter(row => row.getClientRects().length > 0);
         const hexadecimal = document.querySelector('#values td.hexadecimal');
         const svg = document.getElementById('cobweb').getBoundingClientRect();
+        const note_box = document.getElementById('rows-not-printed').getBoundingClientRect();
         return { steps: rows.map(row => Number(row.dataset.step)), note: document.getElementById('rows-not-printed').textContent,
+                 note_above: note_box.bottom <= document.getElementById('values').getBoundingClientRect().top,
+                 // The rows after the left-out ones open with a double line, and only they.
+                 double_lines: rows.filter(row => getComputedStyle(row.cells[0]).borderTopStyle === 'double')
+                   .map(row => Number(row.dataset.step)),
                  note_shown: document.getElementById('rows-not-printed').getClientRects().length > 0,
                  hexadecimal_lines: (() => {  // the boxes of its text: one per line it takes
                    const range = document.createRange();
@@ -653,7 +667,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
                  hint: [...document.querySelectorAll('.screen-only')].some(node => node.getClientRects().length > 0) };
       });
       check(paper.steps.length === 30 && paper.steps.includes(46) && paper.steps.includes(50) &&
-            paper.note_shown && paper.note.includes('die Schritte 25 bis 45'),
+            paper.note_shown && paper.note.includes('die Schritte 25 bis 45') && paper.note_above &&
+            paper.double_lines.length === 1 && paper.double_lines[0] === 46,
             what + ': the first 25 rows and the last 5 with the overflow, the steps between said: ' + JSON.stringify(paper));
       check(paper.hexadecimal_lines === 1 && paper.frame_inside && !paper.hint,
             what + ': a hexadecimal form on one line, the frame whole, no screen hint: ' + JSON.stringify(paper));

@@ -44,11 +44,13 @@ test('powers of ten as 10ᵏ, at most about the count asked for', () => {
 });
 
 test('ticks with wide labels are fewer, so that their labels fit side by side', () => {
-  for (const [low, high] of [[0, 1.5e33], [-2e7, 3e7], [0.73908502, 0.73908526], [0, 1]]) {
-    const ticks = fitting_ticks(low, high, 5, 420, 8);
-    assert.ok(ticks.length >= 2, low + '..' + high + ': ' + ticks.length + ' ticks');
-    const width = ticks.reduce((sum, tick) => sum + (tick.label.length + 2) * 8, 0);
-    assert.ok(width <= 420, low + '..' + high + ': labels ' + ticks.map(tick => tick.label).join(' ') + ' take ' + width);
+  // The page's square (420), and the presentation's narrow one beside wide y labels (176).
+  for (const [low, high, room, least] of [[0, 1.5e33, 420, 2], [-2e7, 3e7, 420, 2], [0.73908502, 0.73908526, 420, 2],
+                                          [0, 1, 420, 2], [0.9999995, 1.0000005, 176, 1], [0.73908502, 0.73908526, 176, 1]]) {
+    const ticks = fitting_ticks(low, high, 5, room, 9);
+    assert.ok(ticks.length >= least, low + '..' + high + ': ' + ticks.length + ' ticks');
+    const width = ticks.reduce((sum, tick) => sum + (tick.label.length + 2) * 9, 0);
+    assert.ok(width <= room, low + '..' + high + ': labels ' + ticks.map(tick => tick.label).join(' ') + ' take ' + width);
   }
 });
 
