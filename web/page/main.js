@@ -86,6 +86,11 @@ on_runs(run => {
   set_view(null);
   clear_plots(run);
   clear_typed();
+  // On a projector a run started from a button further down (a neighbouring float, a kept run)
+  // is shown where the mode shows every run: from the top, its console and its plot.
+  if (page_state().presenting) {
+    window.scrollTo(0, 0);
+  }
 }, () => request_plots());
 
 set_frame_work(frame_work);

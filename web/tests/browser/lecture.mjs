@@ -493,6 +493,15 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       check(waiting.drawn === '0' && waiting.words.startsWith('Gezeichnet ist der Startwert') &&
             !/geschehen|Überlauf: ab/.test(waiting.words),
             width + ': a link in the mode waits at step 0 and gives nothing away: ' + JSON.stringify(waiting));
+      // A run started from a button further down (the float above) is shown from the page's top.
+      await page.$eval('#run-above', button => {
+        button.scrollIntoView();
+        button.click();
+      });
+      await page.waitForFunction(() => document.body.dataset.link !== 'typing' && location.hash !== '#repeller/0.2/50' &&
+        /druecken \. \. \.$/.test(document.getElementById('console').textContent), { polling: 50, timeout: 20000 });
+      await session.scrolling_ended();
+      check(await page.evaluate(() => window.scrollY) === 0, width + ': a neighbour\'s run in the mode is shown from the top');
       await page.keyboard.press('Escape');
       await session.after_frames();
       check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
