@@ -117,6 +117,16 @@ $('terminal').addEventListener('click', event => {
   }
 });
 
+// After a neighbour's run is started: the keyboard on the input line, or on a projector on the
+// cobweb, where the keys (and a presenter's clicker) step through the drawing.
+function focus_after_neighbour() {
+  if (page_state().presenting) {
+    $('cobweb').focus({ preventScroll: true });
+  } else {
+    focus_typed();
+  }
+}
+
 const buttons = {
   'next-step': () => change_page(stepped, 1, steps_known(page_state().run.orbit)),
   'play': () => change_with_progress(play_toggled),
@@ -157,11 +167,11 @@ const buttons = {
   },
   'run-below': () => {
     run_from_neighbour(-1);
-    focus_typed();
+    focus_after_neighbour();
   },
   'run-above': () => {
     run_from_neighbour(1);
-    focus_typed();
+    focus_after_neighbour();
   },
 };
 for (const [id, action] of Object.entries(buttons)) {

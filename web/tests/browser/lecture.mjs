@@ -502,6 +502,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
         /druecken \. \. \.$/.test(document.getElementById('console').textContent), { polling: 50, timeout: 20000 });
       await session.scrolling_ended();
       check(await page.evaluate(() => window.scrollY) === 0, width + ': a neighbour\'s run in the mode is shown from the top');
+      await page.keyboard.press('PageDown');  // the clicker steps it at once
+      await session.after_frames();
+      check(await drawn() === 1, width + ': PageDown after a neighbour\'s run: ' + await drawn() + ' steps drawn, not 1');
       await page.keyboard.press('Escape');
       await session.after_frames();
       check(await page.evaluate(() => !document.body.classList.contains('presenting')), width + ': Esc leaves the presentation');
