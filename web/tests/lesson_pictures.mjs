@@ -38,7 +38,13 @@ async function to_the_end(page) {
   await after_frames(page);
 }
 
-async function switch_plot(page) {
+// The run drawn to its end, then its distances (D) in the cobweb's place, and the cobweb again.
+async function end_and_distances(page, take, end_name, distance_name) {
+  await to_the_end(page);
+  await take(end_name);
+  await page.keyboard.press('d');
+  await after_frames(page);
+  await take(distance_name);
   await page.keyboard.press('d');
   await after_frames(page);
 }
@@ -47,19 +53,11 @@ const lessons = [
   ['attractor', async (page, take) => {
     await open_link(page, 'attractor/1/40');
     await take('attractor_start');
-    await to_the_end(page);
-    await take('attractor_end');
-    await switch_plot(page);
-    await take('attractor_distance');
-    await switch_plot(page);
+    await end_and_distances(page, take, 'attractor_end', 'attractor_distance');
   }],
   ['repeller', async (page, take) => {
     await open_link(page, 'repeller/0.2/50/repeller/0.19999999/50');
-    await to_the_end(page);
-    await take('repeller_comparison');
-    await switch_plot(page);
-    await take('repeller_comparison_distance');
-    await switch_plot(page);
+    await end_and_distances(page, take, 'repeller_comparison', 'repeller_comparison_distance');
   }],
   ['float next door', async (page, take) => {
     await open_link(page, 'attractor/0.7390851378/20');

@@ -71,9 +71,8 @@ export function note_lines(words, left, right) {
 // [left, right]: it starts at the point, or ends there where the plot's right edge is too near.
 export function note_position(x, characters, left, right) {
   const width = characters * text_character_width;
-  const inset = note_inset;
-  if (x + width <= right - inset) {
-    return { x: Math.max(x, left + inset), anchor: 'start' };
+  if (x + width <= right - note_inset) {
+    return { x: Math.max(x, left + note_inset), anchor: 'start' };
   }
-  return { x: Math.max(Math.min(x, right - inset), left + inset + width), anchor: 'end' };
+  return { x: Math.max(Math.min(x, right - note_inset), left + note_inset + width), anchor: 'end' };
 }

@@ -108,6 +108,10 @@ function line_is_open() {
   return last !== undefined ? !last.text.endsWith('\n') : !console_ends_line();
 }
 
+function pending_line_count() {
+  return pending_pieces.reduce((lines, piece) => lines + count_lines(piece.text), 0);
+}
+
 // The pending pieces that begin the run or belong to its kept first block (console_view.js):
 // the run's start, and as many of the first lines after it as that block still takes (its
 // result lines still select their steps). Returns them and the pending text after them.
@@ -128,7 +132,7 @@ function drop_pending_head() {
   const { beginning, rest } = pending_beginning();
   const text = last_lines(rest, scrollback_lines);
   pending_pieces = beginning.concat([{ text: text, output: false }]);
-  pending_lines = pending_pieces.reduce((lines, piece) => lines + count_lines(piece.text), 0);
+  pending_lines = pending_line_count();
 }
 
 // A repeated tail block (output/, the program's repeating tail): the console gets the block's
@@ -165,7 +169,7 @@ export function take_repeat_block(address, bytes) {
   if (console_ends_with_block !== block) {
     block.last_lines ??= last_lines(block.text, scrollback_lines);
     pending_pieces = pending_beginning().beginning.concat([{ text: block.last_lines, output: false }]);
-    pending_lines = pending_pieces.reduce((lines, piece) => lines + count_lines(piece.text), 0);
+    pending_lines = pending_line_count();
     replace_console = true;
     console_ends_with_block = block;
   }
