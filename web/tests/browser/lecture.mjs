@@ -469,6 +469,18 @@ export async function lecture(session, { browser_name, page_path, screenshots })
       if (screenshots.projector !== undefined && width === 1024) {
         await page.screenshot({ path: screenshots.projector });
       }
+      // Nothing of a long result line (38 digits before the point) is cut at the console's edge.
+      // (Each block of lines contains its paint, so the console's own scroll width never shows it.)
+      check(await page.$eval('#console', box => {
+        const right = box.getBoundingClientRect().left + box.clientLeft + box.clientWidth;
+        // Its characters up to the last one seen (a blank at the end may hang past the edge).
+        return [...box.querySelectorAll('.result')].slice(-30).every(line => {
+          const range = document.createRange();
+          range.setStart(line.firstChild, 0);
+          range.setEnd(line.firstChild, line.firstChild.data.trimEnd().length);
+          return [...range.getClientRects()].every(part => part.right <= right + 1);
+        });
+      }), width + ': no console line wider than the console');
       // The console shows its newest line, also after the reader scrolled back, through a second run.
       const console_at_end = () => page.$eval('#console', box => box.scrollTop + box.clientHeight >= box.scrollHeight - 4);
       check(await console_at_end(), width + ': the console shows its newest line');
