@@ -2,19 +2,26 @@
 // navigation to the first prompt in the console, cold (a browser just started) and warm (the
 // same page loaded again), beside a bare page (a heading and a paragraph) loaded in the same
 // rounds to its load event. Prints the median and the range of each, in milliseconds.
+// With --document-alone also the page's document without its work: the same file with its
+// scripts made inert and its console holding the first prompt as the page shows it, timed to the
+// moment the prompt is in the document. That is as soon as the page could show its prompt with
+// no script at all: what its size, styles and layout cost.
 // A benchmark, not a test.
 //
-// node load_benchmark.mjs <index.html> [rounds]
+// node load_benchmark.mjs <index.html> [rounds] [--document-alone]
 
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './browser/session.mjs';
 
-const page_url = pathToFileURL(process.argv[2]).href + '#attractor';
-const rounds = Number(process.argv[3] ?? 7);
-const bare_path = join(mkdtempSync(join(tmpdir(), 'bare-page-')), 'bare.html');
+const [page_path, rounds_given] = process.argv.slice(2).filter(argument => !argument.startsWith('--'));
+const document_alone = process.argv.includes('--document-alone');
+const page_url = pathToFileURL(page_path).href + '#attractor';
+const rounds = Number(rounds_given ?? 7);
+const folder = mkdtempSync(join(tmpdir(), 'bare-page-'));
+const bare_path = join(folder, 'bare.html');
 writeFileSync(bare_path, '<!DOCTYPE html><html lang="de"><meta charset="utf-8"><title>x</title><h1>x</h1><p>x</p></html>');
 const bare_url = pathToFileURL(bare_path).href;
 
@@ -44,6 +51,37 @@ function note_first_prompt() {
   });
 }
 
+// The page's file with its scripts inert (their text kept, their type one no browser runs) and
+// its console as the page shows it at the first prompt (taken from the page in Chromium).
+async function write_document_alone() {
+  const browser = await launch('chromium');
+  const page = await browser.newPage();
+  await page.goto(page_url);
+  await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
+                             { polling: 'mutation' });
+  const console_html = await page.$eval('#console', element => element.innerHTML);
+  await browser.close();
+  const text = readFileSync(page_path, 'utf8');
+  let console_filled = false;
+  const inert = text.replaceAll('<script>', '<script type="text/plain">')
+    .replace(/(<div id="console"[^>]*>)(<\/div>)/, (_, open, close) => {
+      console_filled = true;
+      return open + console_html + close;
+    });
+  if (!console_filled) {
+    throw new Error('no empty console in ' + page_path);
+  }
+  const path = join(folder, 'document_alone.html');
+  writeFileSync(path, inert);
+  return pathToFileURL(path).href + '#attractor';
+}
+
+async function document_time(page) {
+  await page.goto('about:blank');
+  await page.goto(document_url, { waitUntil: 'domcontentloaded' });
+  return page.evaluate(() => window.first_prompt_at);
+}
+
 async function bare_time(page) {
   await page.goto('about:blank');
   await page.goto(bare_url, { waitUntil: 'load' });
@@ -55,13 +93,21 @@ const summary = times => {
   return `median ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms (${sorted[0].toFixed(0)}–${sorted.at(-1).toFixed(0)})`;
 };
 
+const document_url = document_alone ? await write_document_alone() : null;
+const measures = [['page', prompt_time], ['bare page', bare_time]]
+  .concat(document_alone ? [['document alone', document_time]] : []);
+
 for (const browser_name of ['chromium', 'firefox']) {
-  const times = { 'page, cold': [], 'page, warm': [], 'bare page, cold': [], 'bare page, warm': [] };
+  const times = {};
+  for (const [name] of measures) {
+    times[name + ', cold'] = [];
+    times[name + ', warm'] = [];
+  }
   for (let round = 0; round < rounds; ++round) {
-    for (const [name, measure] of [['page', prompt_time], ['bare page', bare_time]]) {
+    for (const [name, measure] of measures) {
       const browser = await launch(browser_name);
       const page = await browser.newPage();
-      if (name === 'page') {
+      if (name !== 'bare page') {
         await page.evaluateOnNewDocument(note_first_prompt);
       }
       times[name + ', cold'].push(await measure(page));
@@ -70,6 +116,6 @@ for (const browser_name of ['chromium', 'firefox']) {
     }
   }
   for (const [name, list] of Object.entries(times)) {
-    console.log(`${browser_name.padEnd(9)} ${name.padEnd(16)} ${summary(list)}`);
+    console.log(`${browser_name.padEnd(9)} ${name.padEnd(21)} ${summary(list)}`);
   }
 }

@@ -4,14 +4,23 @@
 
 import { texts } from '../words/texts.js';
 
-// Bytes as the programs write them (their text is ASCII), a slice at a time: fromCharCode takes
-// only so many arguments.
-export function decode(bytes) {
-  let text = '';
-  for (let start = 0; start < bytes.length; start += 8192) {
-    text += String.fromCharCode.apply(null, bytes.subarray(start, start + 8192));
+// Bytes as the programs write them (their text is ASCII), each byte the character of its code.
+// A browser's windows-1252 decoder (the Encoding standard's, which also answers to "latin1") does
+// that natively (in a fresh Chromium page a MiB took 5 ms, against 50 with fromCharCode) for
+// every byte but 0x80-0x9F, most of which it maps beyond 0xFF: where none of its characters lies
+// beyond 0xFF, its text is the bytes' own; otherwise they are taken a slice at a time
+// (fromCharCode takes only so many arguments).
+const windows_1252 = new TextDecoder('windows-1252');
+export function decode(bytes, decoder = windows_1252) {
+  const text = decoder.decode(bytes);
+  if (!/[^\x00-\xff]/.test(text)) {
+    return text;
   }
-  return text;
+  let codes = '';
+  for (let start = 0; start < bytes.length; start += 8192) {
+    codes += String.fromCharCode.apply(null, bytes.subarray(start, start + 8192));
+  }
+  return codes;
 }
 
 export function count_lines(text) {

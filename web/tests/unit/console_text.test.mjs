@@ -1,4 +1,4 @@
-// The console's text on its way in and out: the program's bytes decoded whatever their number,
+// The console's text on its way in and out: the program's bytes decoded whatever their number and values,
 // and a typed line handed to the program in chunks.
 
 import { test } from 'node:test';
@@ -10,6 +10,26 @@ test('bytes of any length decode as the program wrote them', () => {
   const text = decode(bytes);
   assert.equal(text.length, bytes.length);
   assert.equal(text.charCodeAt(8192), bytes[8192], 'across a slice boundary');
+});
+
+// The Encoding standard's windows-1252, as browsers decode it: 0x80-0x9F become other characters,
+// most of them beyond 0xFF (0x80 the euro sign). Node's own decoder gives every byte its code.
+const browsers_windows_1252 = {
+  decode: bytes => Array.from(bytes, byte => String.fromCharCode(byte === 0x80 ? 0x20ac : byte === 0x99 ? 0x2122 : byte))
+    .join(''),
+};
+
+test('every byte decodes to the character of its own code, whichever windows-1252 the browser has', () => {
+  const every_byte = new Uint8Array(256).map((_, i) => i);
+  const long_with_0x80 = new Uint8Array(20000).map((_, i) => (i === 15000 ? 0x80 : 32 + (i % 90)));
+  for (const [name, decoder] of [['node', undefined], ['browsers', browsers_windows_1252]]) {
+    for (const bytes of [every_byte, long_with_0x80, new Uint8Array(0)]) {
+      const text = decode(bytes, decoder);
+      assert.equal(text.length, bytes.length, `${name}: ${bytes.length} bytes`);
+      const differing = [...bytes].findIndex((byte, i) => text.charCodeAt(i) !== byte);
+      assert.equal(differing, -1, `${name}: ${bytes.length} bytes, the first differing at ${differing}`);
+    }
+  }
 });
 
 test('typed text goes to the program in chunks that are never empty and split no pair of surrogates', () => {
