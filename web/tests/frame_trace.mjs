@@ -11,6 +11,7 @@ import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { send_largest_count } from './browser/largest_count.mjs';
 import { launch } from './browser/session.mjs';
 
 const page_url = pathToFileURL(process.argv[2]).href + '#attractor';
@@ -57,12 +58,7 @@ for (let round = 1; round <= rounds; ++round) {
   await count_typed(page);
   await page.tracing.start({ path: trace_path,
                              categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute'] });
-  const started = Date.now();
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('druecken') &&
-                                   document.getElementById('line-count').textContent === '2147483647',
-                             { polling: 10, timeout: 120000 });
-  const to_pause = Date.now() - started;
+  const to_pause = await send_largest_count(page);
   await page.tracing.stop();
   await browser.close();
 

@@ -15,6 +15,7 @@
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { copy_to_clipboard, paste_from_clipboard } from './clipboard.mjs';
+import { send_largest_count } from './browser/largest_count.mjs';
 
 const page_path = process.argv[2];
 const runs = Number(process.argv[3] ?? 3);
@@ -95,11 +96,7 @@ async function largest_count(page, kept) {
   await longest_gap(page);
   await page.evaluate(() => { window.longest_frame_gap = 0; });
   const started = Date.now();
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('druecken') &&
-                                   document.getElementById('line-count').textContent === '2147483647',
-                             { polling: 10, timeout: 120000 });
-  const to_pause = Date.now() - started;
+  const to_pause = await send_largest_count(page);
   const frame_gap = await page.evaluate(() => Math.round(window.longest_frame_gap));
   await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '1000',
                              { polling: 50, timeout: 120000 });
