@@ -12,6 +12,7 @@ import { clamp, colours, element, kept_dashes, legend_added_height, legend_entri
 import { texts } from '../words/texts.js';
 import { pixel_of } from './view.js';
 import { chosen_step_marks, path_corners } from './path_points.js';
+import { draw_parts, set_changed_attributes } from './svg_parts.js';
 
 export const cobweb_size = { width: 520, height: 560 };
 // The legend's three entries need nearly the figure's whole width: from 16 units in to 10 units
@@ -43,7 +44,7 @@ function cobweb_height(program, names, frame, box) {
   return legend_top(box) + 16 + legend_added_height(legend_of(program, names), legend_left, legend_right(frame));
 }
 
-// Draws the figure anew into `svg`. `special`: the first drawn step that left the finite floats,
+// Draws the figure into `svg`, each of its parts anew only when what it shows changed (svg_parts.js). `special`: the first drawn step that left the finite floats,
 // or null. `kept`: { orbit, special } of a run drawn beside it, and `names` the legend's names
 // of both runs; both null without one. `presenting`: drawn for the presentation, its type larger
 // (figure_frame). Returns the square the plot took, for the zoom's pixel arithmetic.
@@ -60,24 +61,54 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
   const to = pixel_of(view, box);
   const point = (x, y) => to.x(x).toFixed(3) + ',' + clamp(to.y(y)).toFixed(3);
   const height = cobweb_height(program, names, frame, box);
-  svg.textContent = '';
-  svg.setAttribute('font-family', plot_font);
-  // In a box taller than the figure (the presentation's), the figure stands at its top.
-  svg.setAttribute('preserveAspectRatio', 'xMidYMin meet');
-  svg.setAttribute('viewBox', '0 0 ' + frame.width + ' ' + height);
-  svg.appendChild(element('title', { id: 'cobweb-title' }, texts.cobweb_title(program.curve_name)));
+  set_changed_attributes(svg, { 'font-family': plot_font,
+                                // In a box taller than the figure (the presentation's), the figure
+                                // stands at its top.
+                                preserveAspectRatio: 'xMidYMin meet',
+                                viewBox: '0 0 ' + frame.width + ' ' + height });
+  const square = [box.left, box.top, box.size];
+  const shown = [view.x_low, view.y_low, view.span, ...square, box.name_x];
+  const [, , , , plot] = draw_parts(svg, [
+    { key: [program.curve_name],
+      draw: () => element('title', { id: 'cobweb-title' }, texts.cobweb_title(program.curve_name)) },
+    { key: square, draw: () => clip_of(box) },
+    { key: [frame.width, height],
+      draw: () => element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
+                                    fill: colours.ground }) },
+    { key: shown, draw: () => axes(view, box, x_ticks, y_ticks) },
+    { key: [], draw: () => element('g', { 'clip-path': 'url(#cobweb-clip)' }) },
+    { key: [program.curve_name, names?.run, names?.kept, legend_top(box), legend_right(frame)],
+      draw: () => legend_entries(legend_of(program, names), legend_left, legend_top(box), legend_right(frame)) },
+  ]);
+  // The curve of a typed g(x) is its run's step: a new run draws it anew.
+  draw_parts(plot, [
+    { key: [orbit, program.curve_name, ...shown], draw: () => curve_and_diagonal(program, view, to) },
+    { key: null, draw: () => paths(orbit, { drawn, selected, special, kept, box, to, point }) },
+  ]);
+  return box;
+}
+
+// The square the plot's lines are clipped to.
+function clip_of(box) {
   const clip = element('clipPath', { id: 'cobweb-clip' });
   clip.appendChild(element('rect', { x: box.left, y: box.top, width: box.size, height: box.size }));
-  svg.appendChild(element('defs', {})).appendChild(clip);
-  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
-                                    fill: colours.ground }));
-  svg.appendChild(axes(view, box, x_ticks, y_ticks));
+  const defs = element('defs', {});
+  defs.appendChild(clip);
+  return defs;
+}
 
-  const plot = element('g', { 'clip-path': 'url(#cobweb-clip)' });
-  plot.appendChild(curve(program, view, to));
-  plot.appendChild(element('line', { class: 'diagonal', x1: to.x(view.x_low), y1: clamp(to.y(view.x_low)),
-                                     x2: to.x(view.x_low + view.span), y2: clamp(to.y(view.x_low + view.span)),
-                                     stroke: colours.diagonal, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }));
+function curve_and_diagonal(program, view, to) {
+  const group = element('g', { class: 'curve-and-diagonal' });
+  group.appendChild(curve(program, view, to));
+  group.appendChild(element('line', { class: 'diagonal', x1: to.x(view.x_low), y1: clamp(to.y(view.x_low)),
+                                      x2: to.x(view.x_low + view.span), y2: clamp(to.y(view.x_low + view.span)),
+                                      stroke: colours.diagonal, 'stroke-width': 1.5, 'stroke-dasharray': '6 4' }));
+  return group;
+}
+
+// The runs' paths as far as drawn, the chosen step and the overflows' notes.
+function paths(orbit, { drawn, selected, special, kept, box, to, point }) {
+  const plot = element('g', { class: 'paths' });
   // The overflows' words are drawn last, over every path, each on a halo of the ground's colour:
   // no path crosses them. The run shown has its note nearest the plot's edge, the other run's
   // next to it.
@@ -103,9 +134,7 @@ export function draw_cobweb(svg, { orbit, program, view, drawn, selected, specia
     lines_before += special_words(plot, { last_value, special: note, box, to, prefix, colour,
                                           lines_before: prefix === '' ? 0 : Math.max(lines_before, 1) });
   }
-  svg.appendChild(plot);
-  svg.appendChild(legend_entries(legend_of(program, names), legend_left, legend_top(box), legend_right(frame)));
-  return box;
+  return plot;
 }
 
 function axes(view, box, x_ticks, y_ticks) {

@@ -10,6 +10,7 @@ import { distance_of_step } from '../model/orbit.js';
 import { colours, element, kept_dashes, legend_added_height, legend_entries, plot_font, vertical_name }
   from './svg.js';
 import { texts } from '../words/texts.js';
+import { draw_parts, set_changed_attributes } from './svg_parts.js';
 
 export const distance_size = { width: 520, height: 340 };
 // In the presentation the plot takes the cobweb's place, whose shape is near a square.
@@ -71,65 +72,78 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
   const step_ticks = step_ticks_in(box.width);
   const entries = legend_of(program, names);
   const height = frame.height + legend_added_height(entries, box.left, legend_right(frame));
-  svg.textContent = '';
-  svg.setAttribute('font-family', plot_font);
-  // In a box taller than the figure (the presentation's), the figure stands at its top.
-  svg.setAttribute('preserveAspectRatio', 'xMidYMin meet');
-  svg.setAttribute('viewBox', '0 0 ' + frame.width + ' ' + height);
-  svg.appendChild(element('title', { id: 'distance-title' }, texts.distance_title));
-  svg.appendChild(element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
-                                    fill: colours.ground }));
+  set_changed_attributes(svg, { 'font-family': plot_font,
+                                // In a box taller than the figure (the presentation's), the figure
+                                // stands at its top.
+                                preserveAspectRatio: 'xMidYMin meet',
+                                viewBox: '0 0 ' + frame.width + ' ' + height });
   const distances = distances_of(orbit, drawn, program.fixed_point);
   const kept_distances = kept === null ? [] : distances_of(kept.orbit, drawn, program.fixed_point);
   const decades = distance_decades(distances.concat(kept_distances));
   const to_x = n => box.left + (n / last) * box.width;
   const to_y = d => box.top + box.height -
                     ((Math.log10(d) - decades.low) / (decades.high - decades.low)) * box.height;
-  svg.appendChild(axes(box, decades, last, step_ticks));
+  const box_key = [box.left, box.top, box.width, box.height];
+  draw_parts(svg, [
+    { key: [], draw: () => element('title', { id: 'distance-title' }, texts.distance_title) },
+    { key: [frame.width, height],
+      draw: () => element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
+                                    fill: colours.ground }) },
+    { key: [...box_key, decades.low, decades.high], draw: () => distance_axis(box, decades) },
+    { key: [...box_key, last, ...step_ticks.map(tick => tick.label)], draw: () => step_axis(box, last, step_ticks) },
+    { key: null, draw: () => lines(distances, kept_distances, { kept, cycle_begin, selected, drawn, box, to_x, to_y }) },
+    { key: [...entries.flatMap(entry => [entry.name, entry.part]), box.left, legend_top(frame), legend_right(frame)],
+      draw: () => legend_entries(entries, box.left, legend_top(frame), legend_right(frame)) },
+  ]);
+}
+
+// Each run's distances as far as drawn, where each enters its cycle, and the chosen step.
+function lines(distances, kept_distances, { kept, cycle_begin, selected, drawn, box, to_x, to_y }) {
+  const group = element('g', { class: 'lines' });
   const dot_size = drawn > 200 ? 3 : 5;
   if (kept !== null) {
-    draw_line(svg, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: kept_dashes,
-                                                 dot_size: dot_size - 1 });
-    mark_cycle(svg, box, kept.cycle_begin, to_x, 'kept-path', colours.kept, kept_dashes);
-    mark_cycle(svg, box, cycle_begin, to_x, 'path', colours.path, '2 3');
+    draw_line(group, kept_distances, to_x, to_y, { part: 'kept-path', colour: colours.kept, dashes: kept_dashes,
+                                                   dot_size: dot_size - 1 });
+    mark_cycle(group, box, kept.cycle_begin, to_x, 'kept-path', colours.kept, kept_dashes);
+    mark_cycle(group, box, cycle_begin, to_x, 'path', colours.path, '2 3');
   }
-  draw_line(svg, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });
+  draw_line(group, distances, to_x, to_y, { part: 'path', colour: colours.path, dashes: '', dot_size: dot_size });
   const chosen = chosen_distance(distances, selected);
   if (chosen !== null) {
-    svg.appendChild(element('circle', { class: 'chosen-point', cx: to_x(chosen.step), cy: to_y(chosen.distance),
-                                        r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
+    group.appendChild(element('circle', { class: 'chosen-point', cx: to_x(chosen.step), cy: to_y(chosen.distance),
+                                          r: 6, fill: 'none', stroke: colours.chosen, 'stroke-width': 2.5 }));
   }
-  svg.appendChild(legend_entries(entries, box.left, legend_top(frame), legend_right(frame)));
+  return group;
 }
 
 // The line through a run's distances, and a dot at each (a segment of no length with round ends).
-function draw_line(svg, distances, to_x, to_y, { part, colour, dashes, dot_size }) {
+function draw_line(group, distances, to_x, to_y, { part, colour, dashes, dot_size }) {
   const points = [];
   distances.forEach((d, n) => {
     if (d !== undefined && Number.isFinite(d) && d > 0) {
       points.push(to_x(n).toFixed(2) + ',' + to_y(d).toFixed(2));
     }
   });
-  svg.appendChild(element('polyline', { class: part === 'path' ? 'distance-path' : 'kept-distance-path',
+  group.appendChild(element('polyline', { class: part === 'path' ? 'distance-path' : 'kept-distance-path',
                                         points: points.join(' '), fill: 'none', stroke: colour, 'stroke-width': 1.2,
                                         'stroke-dasharray': dashes, 'data-steps': points.length }));
-  svg.appendChild(element('path', { class: part + '-dots', d: points.map(p => 'M' + p + 'h0').join(''),
+  group.appendChild(element('path', { class: part + '-dots', d: points.map(p => 'M' + p + 'h0').join(''),
                                     fill: 'none', stroke: colour, 'stroke-linecap': 'round', 'stroke-width': dot_size }));
 }
 
 // The step from which a run ends in its cycle: a vertical line across the plot.
-function mark_cycle(svg, box, step, to_x, part, colour, dashes) {
+function mark_cycle(group, box, step, to_x, part, colour, dashes) {
   if (step === null || step === undefined) {
     return;
   }
-  svg.appendChild(element('line', { class: part + '-cycle', x1: to_x(step), x2: to_x(step), y1: box.top,
+  group.appendChild(element('line', { class: part + '-cycle', x1: to_x(step), x2: to_x(step), y1: box.top,
                                     y2: box.top + box.height, stroke: colour, 'stroke-width': 1.5,
                                     'stroke-dasharray': dashes, 'data-step': step }));
 }
 
-function axes(box, decades, last, step_ticks) {
-  const group = element('g', { class: 'axes', stroke: colours.axis, fill: colours.axis, color: colours.axis,
-                               'font-size': 14 });
+// The box, the logarithmic axis of the distances and both axes' names.
+function distance_axis(box, decades) {
+  const group = axes_group();
   group.appendChild(element('rect', { x: box.left, y: box.top, width: box.width, height: box.height, fill: 'none' }));
   const left = element('g', { class: 'y-axis', transform: 'translate(' + box.left + ',0)', stroke: 'none' });
   draw_axis(left, 'left', { domain: [Math.pow(10, decades.low), Math.pow(10, decades.high)],
@@ -137,13 +151,25 @@ function axes(box, decades, last, step_ticks) {
                             // a label at most every 24 units: 8 outside the presentation
                             ticks: power_ticks(decades.low, decades.high,
                                                Math.max(2, Math.min(8, Math.floor(box.height / 24)))) });
-  const bottom = element('g', { class: 'x-axis', transform: 'translate(0,' + (box.top + box.height) + ')',
-                                stroke: 'none' });
-  draw_axis(bottom, 'bottom', { domain: [0, last], range: [box.left, box.left + box.width],
-                                ticks: step_ticks });
-  group.append(left, bottom);
+  group.appendChild(left);
   group.appendChild(element('text', { x: box.left + box.width / 2, y: box.top + box.height + 38,
                                       'text-anchor': 'middle', stroke: 'none' }, texts.step_axis));
   group.appendChild(vertical_name(17, box.top + box.height / 2, texts.distance_axis, undefined, 14));
   return group;
+}
+
+// The axis of the steps, from 0 to the last one drawn: it moves at every step drawn.
+function step_axis(box, last, step_ticks) {
+  const group = axes_group();
+  const bottom = element('g', { class: 'x-axis', transform: 'translate(0,' + (box.top + box.height) + ')',
+                                stroke: 'none' });
+  draw_axis(bottom, 'bottom', { domain: [0, last], range: [box.left, box.left + box.width],
+                                ticks: step_ticks });
+  group.appendChild(bottom);
+  return group;
+}
+
+function axes_group() {
+  return element('g', { class: 'axes', stroke: colours.axis, fill: colours.axis, color: colours.axis,
+                        'font-size': 14 });
 }

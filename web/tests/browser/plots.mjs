@@ -122,7 +122,8 @@ export async function plots(session) {
       const svg = document.getElementById('cobweb');
       let count = 0;
       const observer = new MutationObserver(records => {
-        count += records.filter(record => [...record.removedNodes].some(node => node.localName === 'title')).length;
+        // Each drawing of a new view draws the axes anew.
+        count += records.filter(record => [...record.removedNodes].some(node => node.classList?.contains('axes'))).length;
       });
       observer.observe(svg, { childList: true });
       for (let press = 0; press < 10; ++press) {
