@@ -180,7 +180,7 @@ export function take_repeat_block(address, bytes) {
 // counts its lines without showing any).
 function show_lines_left_out() {
   const held = run_lines_held();
-  if (held !== null) {
+  if (held !== null && run_lines > held) {
     show_left_out(run_lines - held, texts.lines_left_out(run_lines - held));
   }
 }

@@ -1,7 +1,12 @@
 // Every German text of the page that its code writes, in one place; the fixed texts of the page
 // itself stand in index.html. A text with a part that varies is a function of that part.
 
-const german_number = count => count.toLocaleString('de-DE');
+import { formatLocale } from 'd3-format';
+
+// A count as German writes it, its thousands grouped by points (2.147.483.647). No locale of the
+// browser's: its first German number would load the locale's data, some 40 ms in Chromium on the
+// way to the first prompt.
+const german_number = formatLocale({ decimal: ',', thousands: '.', grouping: [3], currency: ['', ' €'] }).format(',d');
 
 export const texts = {
   // The console.

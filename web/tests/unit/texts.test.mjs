@@ -60,3 +60,13 @@ test('a run in words: its title, and its start value once read', () => {
   assert.equal(start_value_name({ orbit: orbit_of([0.19999999, 0.19999987]) }), '0.19999999');
   assert.equal(start_value_name({ orbit: new_orbit() }), '?', 'none read yet');
 });
+
+test('counts are written as German writes them, thousands grouped by points', () => {
+  const cases = [
+    [1, '[… 1 Zeile hier'], [999, '[… 999 Zeilen'], [1000, '[… 1.000 Zeilen'], [2147483646, '[… 2.147.483.646 Zeilen']];
+  for (const [count, begins] of cases) {
+    assert.ok(texts.lines_left_out(count).startsWith(begins), texts.lines_left_out(count));
+  }
+  assert.ok(texts.line_not_shown(1048576).includes('[1.048.576 Zeichen hier nicht gezeigt]'));
+  assert.ok(texts.held_paste(10485760).startsWith('10.485.760 eingefügte Zeichen'));
+});
