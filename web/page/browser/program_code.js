@@ -5,13 +5,24 @@
 
 let compiled = null;  // Promise of the WebAssembly.Module
 
+// The bytes a base64 text stands for: by the browser's own decoder where it has one (it is new:
+// Chromium 140, Firefox 133), else through atob, byte by byte, which costs a cold page some 10 ms
+// on the way to its first prompt.
+export function bytes_of_base64(text, from_base64 = Uint8Array.fromBase64) {
+  if (from_base64 !== undefined) {
+    return from_base64(text);
+  }
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return bytes;
+}
+
 export function compiled_programs() {
   if (compiled === null) {
-    const binary = atob(document.getElementById('program-code').textContent);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) {
-      bytes[i] = binary.charCodeAt(i);
-    }
+    const bytes = bytes_of_base64(document.getElementById('program-code').textContent);
     const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     compiled = new Response(unpacked).arrayBuffer().then(code => WebAssembly.compile(code));
     compiled.catch(() => {
