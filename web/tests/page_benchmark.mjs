@@ -7,7 +7,8 @@
 // comparison): then the table and both plots carry two runs.
 // For each, the longest stretch the page's main thread was busy: the largest gap between the
 // turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms); for the
-// largest count also the longest time between two painted frames (a chain of animation frames).
+// largest count also the longest time between two painted frames (a chain of animation frames),
+// up to the pause and from the pause to the drawing's end.
 // A benchmark, not a test: it prints the figures of each run.
 //
 // node page_benchmark.mjs <index.html> [runs] [--largest-count-only]
@@ -97,10 +98,16 @@ async function largest_count(page, kept) {
   await page.evaluate(() => { window.longest_frame_gap = 0; });
   const started = Date.now();
   const to_pause = await send_largest_count(page);
-  const frame_gap = await page.evaluate(() => Math.round(window.longest_frame_gap));
+  const frame_gap = await page.evaluate(() => {
+    const gap = window.longest_frame_gap;
+    window.longest_frame_gap = 0;
+    return Math.round(gap);
+  });
   await page.waitForFunction(() => document.getElementById('drawn-count').textContent === '1000',
                              { polling: 50, timeout: 120000 });
-  return { milliseconds: to_pause, drawn_after: Date.now() - started, longest_gap: await longest_gap(page), frame_gap };
+  const drawing_frame_gap = await page.evaluate(() => Math.round(window.longest_frame_gap));
+  return { milliseconds: to_pause, drawn_after: Date.now() - started, longest_gap: await longest_gap(page), frame_gap,
+           drawing_frame_gap };
 }
 
 for (const [name, launch] of Object.entries(launches)) {
@@ -119,7 +126,8 @@ for (const [name, launch] of Object.entries(launches)) {
       const result = await largest_count(page, kept);
       console.log(name + ': largest count' + beside + ': pause after ' + result.milliseconds + ' ms, drawing done after ' +
                   result.drawn_after + ' ms; longest busy stretch ' + result.longest_gap + ' ms; longest time between ' +
-                  'frames up to the pause ' + result.frame_gap + ' ms');
+                  'frames up to the pause ' + result.frame_gap + ' ms, from the pause to the drawing\'s end ' +
+                  result.drawing_frame_gap + ' ms');
     }
   }
   await browser.close();
