@@ -44,10 +44,11 @@ function cobweb_height(program, names, frame, box) {
   return legend_top(box) + 16 + legend_added_height(legend_of(program, names), legend_left, legend_right(frame));
 }
 
-// Draws the figure into `svg`, each of its parts anew only when what it shows changed (svg_parts.js). `special`: the first drawn step that left the finite floats,
-// or null. `kept`: { orbit, special } of a run drawn beside it, and `names` the legend's names
-// of both runs; both null without one. `presenting`: drawn for the presentation, its type larger
-// (figure_frame). Returns the square the plot took, for the zoom's pixel arithmetic.
+// Draws the figure into `svg`, each of its parts anew only when what it shows changed
+// (svg_parts.js). `special`: the first drawn step that left the finite floats, or null. `kept`:
+// { orbit, special } of a run drawn beside it, and `names` the legend's names of both runs; both
+// null without one. `presenting`: drawn for the presentation, its type larger (figure_frame).
+// Returns the square the plot took, for the zoom's pixel arithmetic.
 export function draw_cobweb(svg, { orbit, program, view, drawn, selected, special, kept = null, names = null,
                                    presenting = false }) {
   const frame = figure_frame(cobweb_size, presenting);

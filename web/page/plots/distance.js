@@ -90,8 +90,10 @@ export function draw_distance(svg, { orbit, program, drawn, selected, kept = nul
       draw: () => element('rect', { class: 'ground', x: 0, y: 0, width: frame.width, height: height,
                                     fill: colours.ground }) },
     { key: [...box_key, decades.low, decades.high], draw: () => distance_axis(box, decades) },
-    { key: [...box_key, last, ...step_ticks.map(tick => tick.label)], draw: () => step_axis(box, last, step_ticks) },
-    { key: null, draw: () => lines(distances, kept_distances, { kept, cycle_begin, selected, drawn, box, to_x, to_y }) },
+    { key: [...box_key, last, ...step_ticks.map(tick => tick.label)],
+      draw: () => step_axis(box, last, step_ticks) },
+    { key: null,
+      draw: () => lines(distances, kept_distances, { kept, cycle_begin, selected, drawn, box, to_x, to_y }) },
     { key: [...entries.flatMap(entry => [entry.name, entry.part]), box.left, legend_top(frame), legend_right(frame)],
       draw: () => legend_entries(entries, box.left, legend_top(frame), legend_right(frame)) },
   ]);
@@ -125,10 +127,12 @@ function draw_line(group, distances, to_x, to_y, { part, colour, dashes, dot_siz
     }
   });
   group.appendChild(element('polyline', { class: part === 'path' ? 'distance-path' : 'kept-distance-path',
-                                        points: points.join(' '), fill: 'none', stroke: colour, 'stroke-width': 1.2,
-                                        'stroke-dasharray': dashes, 'data-steps': points.length }));
+                                          points: points.join(' '), fill: 'none', stroke: colour,
+                                          'stroke-width': 1.2, 'stroke-dasharray': dashes,
+                                          'data-steps': points.length }));
   group.appendChild(element('path', { class: part + '-dots', d: points.map(p => 'M' + p + 'h0').join(''),
-                                    fill: 'none', stroke: colour, 'stroke-linecap': 'round', 'stroke-width': dot_size }));
+                                      fill: 'none', stroke: colour, 'stroke-linecap': 'round',
+                                      'stroke-width': dot_size }));
 }
 
 // The step from which a run ends in its cycle: a vertical line across the plot.
@@ -137,8 +141,8 @@ function mark_cycle(group, box, step, to_x, part, colour, dashes) {
     return;
   }
   group.appendChild(element('line', { class: part + '-cycle', x1: to_x(step), x2: to_x(step), y1: box.top,
-                                    y2: box.top + box.height, stroke: colour, 'stroke-width': 1.5,
-                                    'stroke-dasharray': dashes, 'data-step': step }));
+                                      y2: box.top + box.height, stroke: colour, 'stroke-width': 1.5,
+                                      'stroke-dasharray': dashes, 'data-step': step }));
 }
 
 // The box, the logarithmic axis of the distances and both axes' names.

@@ -26,7 +26,12 @@ function fixture_node(name) {
 // Draws the parts [name, key] into `parent`; returns the names of the parts drawn this time.
 function draw(parent, parts) {
   const drawn = [];
-  draw_parts(parent, parts.map(([name, key]) => ({ key, draw: () => { drawn.push(name); return fixture_node(name); } })));
+  draw_parts(parent, parts.map(([name, key]) => ({
+    key, draw: () => {
+      drawn.push(name);
+      return fixture_node(name);
+    },
+  })));
   return drawn;
 }
 
@@ -36,7 +41,8 @@ test('a part is drawn again when its key changed, or always with a key of null',
   const cases = [
     // [what, parts [name, key], drawn this time]
     ['the first drawing draws every part',
-     [['axes', [0, 1]], ['curve', [view]], ['path', null], ['legend', ['a']]], ['axes', 'curve', 'path', 'legend']],
+     [['axes', [0, 1]], ['curve', [view]], ['path', null], ['legend', ['a']]],
+     ['axes', 'curve', 'path', 'legend']],
     ['the same keys: only the part without one', [['axes', [0, 1]], ['curve', [view]], ['path', null], ['legend', ['a']]],
      ['path']],
     ['a value changed', [['axes', [0, 2]], ['curve', [view]], ['path', null], ['legend', ['a']]], ['axes', 'path']],
