@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "every_float.h"
 #include "float_bits.h"
 #include "read_start_value.h"
+#include "system_calls.h"
 
 namespace {
 
@@ -41,12 +44,45 @@ std::uint64_t mixed(std::uint64_t value)
     return value ^ (value >> 31U);
 }
 
+// The number this thread reads, and how far it has read. The reading takes its characters from
+// memory through its own table of calls, one by one as from a stream: the conversion is what this
+// test checks, and a stream opened per number (fmemopen, getc's locking, the terminal query at its
+// end) took a third of its time. The other tests read from streams, pipes and terminals.
+thread_local const std::string* text_being_read = nullptr;
+thread_local std::size_t next_position = 0;
+
+int next_character_of_text(std::FILE* /*input*/)
+{
+    errno = 0;  // at the end: EOF with errno 0, the end of input
+    if (next_position == text_being_read->size()) {
+        return EOF;
+    }
+    return static_cast<unsigned char>((*text_being_read)[next_position++]);
+}
+
+void unread_character_of_text(std::FILE* /*input*/, int character)
+{
+    if (character != EOF) {
+        --next_position;
+    }
+}
+
+const system_calls& calls_reading_text()
+{
+    static const system_calls calls = [] {
+        system_calls table = platform_system_calls();
+        table.read_character = next_character_of_text;
+        table.unread_character = unread_character_of_text;
+        return table;
+    }();
+    return calls;
+}
+
 float read_with_ours(const std::string& text)
 {
-    std::FILE* stream = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    const start_value_reading reading = read_start_value(platform_system_calls(), stream);
-    std::fclose(stream);
-    return reading.value;
+    text_being_read = &text;
+    next_position = 0;
+    return read_start_value(calls_reading_text(), nullptr).value;
 }
 
 // One unit more (direction 1) or less (-1) in the last digit of a mantissa "d.ddd...".
