@@ -1,9 +1,9 @@
-# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D PROGRAM_PART=...
-#       -D PAGE=... -P assemble_page.cmake
+# cmake -D TEMPLATE=... -D STYLES="a.css;b.css" -D PAGE_SCRIPT=... -D OPENING_SCRIPT=...
+#       -D PROGRAM_PART=... -D PAGE=... -P assemble_page.cmake
 # Puts the style sheets, the programs' part (embed_programs.mjs: their loader and modules) and
-# the page's script into the page template in place of their markers (/*PAGE_STYLE*/,
-# <!--PROGRAM_SCRIPTS-->, /*PAGE_SCRIPT*/). The page's script must not contain "</script", which
-# would end it inside the page.
+# the page's two scripts into the page template in place of their markers (/*PAGE_STYLE*/,
+# <!--PROGRAM_SCRIPTS-->, /*PAGE_SCRIPT*/, /*OPENING_SCRIPT*/). A script must not contain
+# "</script", which would end it inside the page.
 function(script_text file out)
     file(READ ${file} script)
     string(FIND "${script}" "</script" closing)
@@ -24,4 +24,6 @@ file(READ ${PROGRAM_PART} programs)
 string(REPLACE "<!--PROGRAM_SCRIPTS-->\n" "${programs}" page "${page}")
 script_text(${PAGE_SCRIPT} script)
 string(REPLACE "/*PAGE_SCRIPT*/" "${script}" page "${page}")
+script_text(${OPENING_SCRIPT} script)
+string(REPLACE "/*OPENING_SCRIPT*/" "${script}" page "${page}")
 file(WRITE ${PAGE} "${page}")

@@ -1,7 +1,9 @@
 // The page: the programs, each in a console of its own, their floats drawn and listed. This module
-// joins the parts: it sets each one up with its elements, turns the buttons and keys into the
-// state's transitions, and once a frame passes the state one frame on and renders it (console,
-// plots, table, counts, link); a new run clears what showed the last one.
+// runs once the page's first frame is painted (opening.js starts it, after showing the opening
+// and keeping what is typed meanwhile) and joins the parts: it sets each one up with its
+// elements, turns the buttons and keys into the state's transitions, and once a frame passes the
+// state one frame on and renders it (console, plots, table, counts, link); a new run clears what
+// showed the last one.
 
 import { compared_run } from './model/comparison.js';
 import { comparison_ended, double_toggled, drawn_to_end, frame_passed, play_toggled, run_kept, stepped }
@@ -96,6 +98,7 @@ on_runs(run => {
 set_frame_work(frame_work);
 set_up_terminal($('console'), $('announce'));
 set_up_input($('typed'), $('held-paste'), take_typed_line);
+const typed_ahead = globalThis.page_opening?.hand_over() ?? [];
 set_up_replay($('typed'));
 set_up_values(document.querySelector('#values thead tr'), document.querySelector('#values tbody'));
 set_up_presentation(steps => change_page(stepped, steps, steps_known(page_state().run.orbit)));
@@ -201,20 +204,8 @@ for (const button of document.querySelectorAll('#tabs button')) {
   });
 }
 
-// A button for each program, before the presentation's, in the order of the list of programs.
-for (const [name, program] of Object.entries(programs)) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.dataset.program = name;
-  button.setAttribute('aria-describedby', 'choose');
-  // The title, and the short title the presentation mode shows on a narrow screen.
-  const [long, short] = [document.createElement('span'), document.createElement('span')];
-  long.className = 'long-title';
-  long.textContent = program.title;
-  short.className = 'short-title';
-  short.textContent = program.short_title;
-  button.append(long, short);
-  $('present').before(button);
+// The program buttons (opening.js put them into the header): each starts its program.
+for (const button of document.querySelectorAll('button[data-program]')) {
   button.addEventListener('click', () => {
     stop_replay();
     start_run(button.dataset.program);
@@ -245,6 +236,9 @@ for (const example of document.querySelectorAll('a.example, #run-link')) {
 }
 window.addEventListener('hashchange', () => open_link(location.hash.slice(1)));
 open_link(location.hash.slice(1));
-// The keyboard on the input line once the first frame is painted: focus lays the page out, which
-// would delay that frame.
-requestAnimationFrame(() => setTimeout(focus_typed));
+// Lines typed before this script ran (opening.js kept them) are the user's: they stop a link's
+// typing and go to the program, as if typed now.
+if (typed_ahead.length > 0) {
+  stop_replay();
+  typed_ahead.forEach(take_typed_line);
+}

@@ -37,7 +37,7 @@ export function start_run(name, lines = []) {
     last.abandoned = true;
     queue_note(texts.program_aborted);
   }
-  start_output();
+  start_output(name);
   const run = new_run(name, programs[name].title, ++run_number, new_orbit());
   change_page(run_started, run);
   report_program('running');

@@ -15,7 +15,7 @@
 //                    [--comparison-pdf print.pdf]
 
 import { launch, make_session } from './browser/session.mjs';
-import { terminal_table } from './browser/terminal_table.mjs';
+import { opening_before_script, terminal_table } from './browser/terminal_table.mjs';
 import { plots } from './browser/plots.mjs';
 import { console_and_export } from './browser/console.mjs';
 import { layout } from './browser/layout.mjs';
@@ -47,7 +47,10 @@ const session = make_session(page, options.page);
 session.devtools = options.browser !== 'firefox';
 const only = options.only === undefined ? null : new RegExp(options.only);
 const parts = [
-  ['terminal', () => terminal_table(session, natives)],
+  ['terminal', async () => {
+    await terminal_table(session, natives);
+    await opening_before_script(session, natives);
+  }],
   ['plots', () => plots(session)],
   ['console', () => console_and_export(session)],
   ['layout', () => layout(session, { phone: options['phone-screenshot'], print: options['print-screenshot'] })],

@@ -121,6 +121,12 @@ export function link_replay(runs) {
   return { program: used[0]?.program ?? null, steps, first_left_out: mixed };
 }
 
+// The program that opening the address's part after '#' starts: the one link_replay starts for
+// its runs, or for an address that names none the first of `program_names`.
+export function program_of_fragment(fragment, program_names, whole_lines_of = () => 0) {
+  return link_replay(runs_of_fragment(fragment, program_names, whole_lines_of).runs).program ?? program_names[0];
+}
+
 // The lines that run a program from the float with bits `bits`, next to the start value of the
 // run whose typed lines are `typed`: the same whole lines (g(x)), that float as its shortest
 // decimal, and the same count.

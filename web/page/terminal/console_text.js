@@ -95,3 +95,18 @@ export function chunk_end(line, start, most) {
 export function whole_text_of(piece) {
   return piece.whole === undefined ? piece.text : piece.whole + '\n';
 }
+
+// The program's output `text` against the opening the console showed before the program ran,
+// of which `ahead` is still to come: `shown` characters of the text stand in the console
+// already, `ahead` is what of the opening is still to come after them, and `wrong` is how many
+// characters of the opening shown the program did not write (they go, and the rest of its text
+// takes their place).
+export function meet_opening(ahead, text) {
+  const most = Math.min(ahead.length, text.length);
+  let shown = 0;
+  while (shown < most && ahead.charCodeAt(shown) === text.charCodeAt(shown)) {
+    ++shown;
+  }
+  const diverged = shown < most;
+  return { shown, ahead: diverged ? '' : ahead.slice(shown), wrong: diverged ? ahead.length - shown : 0 };
+}

@@ -50,6 +50,46 @@ export function begin_run_block() {
   left_out = null;
 }
 
+// The opening that the page showed before its script ran (opening.js: the block it wrote, marked
+// with the program's name) becomes the first block of the run of `program`: its text is that
+// run's beginning, which the program writes again. Returns that text; '' when the console holds
+// no opening of that program (an opening of another is removed).
+export function adopt_opening(program) {
+  const block = console_element.firstElementChild;
+  if (block === null || block.dataset.opening === undefined) {
+    return '';
+  }
+  if (block.dataset.opening !== program || block !== console_element.lastElementChild) {
+    clear_console();
+    return '';
+  }
+  delete block.dataset.opening;
+  const text = block.textContent;
+  block.line_count = count_lines(text);
+  line_count = block.line_count;
+  ends_line = text === '' || text.endsWith('\n');
+  head_block = block;
+  left_out = null;
+  new_block_next = false;
+  return text;
+}
+
+// Takes away `count` characters of the opening adopted from `start` on: the program wrote other
+// text there.
+export function drop_opening_part(start, count) {
+  const node = head_block?.firstChild;
+  if (node === null || node === undefined || node.nodeType !== Node.TEXT_NODE || count <= 0) {
+    return;
+  }
+  node.deleteData(start, count);
+  const lines = count_lines(node.data);
+  line_count += lines - head_block.line_count;
+  head_block.line_count = lines;
+  if (head_block === console_element.lastElementChild && node === head_block.lastChild) {
+    ends_line = node.data === '' || node.data.endsWith('\n');
+  }
+}
+
 // How many more lines the run's first block takes: all of a block before it begins.
 export function head_room() {
   if (new_block_next) {

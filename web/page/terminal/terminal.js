@@ -3,10 +3,11 @@
 // lines, a repeated tail block counted without being looked at again, and the live region told
 // what is new.
 
-import { count_lines, decode, first_lines_end, last_lines, whole_text_of } from './console_text.js';
-import { append_line_node, append_text, begin_run_block, clear_console, clear_console_after_head, console_at_bottom,
-         console_ends_line, console_transcript, head_room, lines_per_block, run_lines_held, scroll_console_to_bottom,
-         scroll_console_to_line, set_up_console_view, show_left_out, trim_console } from './console_view.js';
+import { count_lines, decode, first_lines_end, last_lines, meet_opening, whole_text_of } from './console_text.js';
+import { adopt_opening, append_line_node, append_text, begin_run_block, clear_console, clear_console_after_head,
+         console_at_bottom, console_ends_line, console_transcript, drop_opening_part, head_room, lines_per_block,
+         run_lines_held, scroll_console_to_bottom, scroll_console_to_line, set_up_console_view, show_left_out,
+         trim_console } from './console_view.js';
 import { schedule_frame } from '../browser/frame.js';
 import { count_result_lines, listed_steps_limit, record_result_line, result_line } from '../model/orbit.js';
 import { page_state } from '../model/state.js';
@@ -22,6 +23,10 @@ let replace_console = false;         // the pending text takes the place of all 
 let partial_output_line = '';
 let announce_element = null;
 let run_lines = 0;  // the lines of the run shown, written or counted, shown or not
+// The opening the console showed before the program ran (opening.js), as far as the program has
+// not written it yet, and how much of it the program has written.
+let opening_ahead = '';
+let opening_written = 0;
 
 // The console's lines of the run shown that select their step (spans, in the order of the
 // steps), until lines of it are dropped unseen.
@@ -37,15 +42,39 @@ export function set_up_terminal(console_element, announce_to) {
 }
 
 // A new run's output starts on a line of its own, in the block the console keeps as its
-// beginning (after whatever waits to be shown of the run before).
-export function start_output() {
+// beginning (after whatever waits to be shown of the run before). The first run of `program`
+// takes the opening the console showed before the page's script ran as that block: the
+// program's own text, written again, is not shown twice.
+export function start_output(program) {
   partial_output_line = '';
   step_lines = [];
   step_lines_closed = false;
   mark_chosen_line(null);
-  pending_pieces.push({ text: '', output: false, run_start: true });
   run_lines = 0;
+  opening_ahead = pending_pieces.length === 0 ? adopt_opening(program) : '';
+  opening_written = 0;
+  if (opening_ahead === '') {
+    pending_pieces.push({ text: '', output: false, run_start: true });
+  }
   schedule_frame();
+}
+
+// What of the program's `text` the console does not show already as its opening; what it shows
+// counts as the run's and is told to the live region as if it were new.
+function beyond_opening(text) {
+  if (opening_ahead === '') {
+    return text;
+  }
+  const { shown, ahead, wrong } = meet_opening(opening_ahead, text);
+  opening_ahead = ahead;
+  drop_opening_part(opening_written + shown, wrong);
+  opening_written += shown;
+  const lines = count_lines(text.slice(0, shown));
+  run_lines += lines;
+  pending_announcement.lines.push(text.slice(0, shown));
+  pending_announcement.results += lines;
+  schedule_frame();
+  return text.slice(shown);
 }
 
 // Marks the console's line of the chosen step `step` (null: none), when it is there. When the
@@ -76,7 +105,10 @@ export function take_output(text, from_standard_output) {
       }
     }
   }
-  queue_piece({ text: text, output: from_standard_output });
+  const rest = beyond_opening(text);
+  if (rest !== '') {
+    queue_piece({ text: rest, output: from_standard_output });
+  }
 }
 
 export function queue_piece(piece) {
@@ -265,6 +297,7 @@ function append_piece(piece) {
 
 export function clear_terminal() {
   clear_console();
+  opening_ahead = '';
   pending_pieces = [];
   pending_lines = 0;
   run_lines = 0;

@@ -138,8 +138,9 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     await page.waitForFunction(() => document.getElementById('console').textContent.includes('ANzahl'),
                                { polling: 50, timeout: 20000 });
     const screen = await session.console_text();
-    check(screen.includes('[Der Link ist länger als 1000 Zeichen: nur sein Anfang wird getippt]'), 'the cut is said');
-    check(screen.includes('abschliessen \n' + '1'.repeat(990) + '\n'), 'the first 1000 characters of the address typed');
+    // The page's note stands after the opening it showed before its script ran, before the typing.
+    check(screen.includes('abschliessen \n[Der Link ist länger als 1000 Zeichen: nur sein Anfang wird getippt]\n' +
+                          '1'.repeat(990) + '\n'), 'the cut is said, and the first 1000 characters of the address typed');
     check(await page.evaluate(() => location.hash.length) < 1100, 'the address holds only what was typed');
     for (const unknown of ['foo/1/5', 'Attractor/1/5', '/attractor/1/5']) {
       await session.open(unknown);

@@ -27,15 +27,17 @@ const rows = [
   { why: 'a fault in g(x), named by its place', program: 'iteration', lines: ['x/2 + * 1', ''] },
 ];
 
-// The native program at a terminal: the screen's text, line ends as "\n".
-async function native_screen(program, lines) {
+// The native program at a terminal: the screen's text, line ends as "\n". Each line is typed
+// once the program waits for it; `ahead`: all of them at once, once it waits for the first.
+async function native_screen(program, lines, { ahead = false } = {}) {
   const child = spawn('script', ['-q', '-e', '-c', program, '/dev/null'], { stdio: ['pipe', 'pipe', 'inherit'] });
   let screen = '';
   let changed = Date.now();
   child.stdout.on('data', chunk => { screen += chunk.toString('utf8'); changed = Date.now(); });
   const ended = new Promise(resolve => child.on('close', resolve));
-  for (const line of lines) {
-    while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(screen.replace(/\r\n/g, '\n'))) {
+  for (const [index, line] of lines.entries()) {
+    while ((!ahead || index === 0) &&
+           (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(screen.replace(/\r\n/g, '\n')))) {
       await sleep(20);
     }
     child.stdin.write(line + '\n');
@@ -63,4 +65,61 @@ export async function terminal_table(session, programs) {
       console.log('ok: ' + row.why);
     }
   }
+}
+
+// Before the page's main script runs (it starts after the first paint), the console shows the
+// opening of the program the address opens, as the native program writes it up to its first
+// prompt; lines typed then (RETURN on the input line as the document is parsed) reach the
+// program, and the console shows what the native program's terminal shows for lines typed ahead
+// at its first prompt, the opening in it once.
+const openings = [
+  { why: 'the first program, for an address without one', address: '', program: 'attractor', lines: ['1', '3', ''] },
+  { why: 'the repeller', address: 'repeller', program: 'repeller', lines: ['0.2', '4', ''] },
+  { why: 'g(x) of one\'s own', address: 'iteration', program: 'iteration', lines: ['x/2 + 1/x', '1', '2', ''] },
+  { why: 'two runs of two programs: the second alone (the page says so after the opening)',
+    address: 'attractor/1/5/repeller/0.2/5', program: 'repeller', lines: [] },
+];
+
+export async function opening_before_script(session, programs) {
+  const { page, check, section } = session;
+  await section('before the page\'s script runs: the opening its program writes, and lines typed then kept', async () => {
+    for (const { why, address, program, lines } of openings) {
+      const screen = await native_screen(programs[program], lines, { ahead: true });
+      const opening = screen.slice(0, screen.indexOf('abschliessen \n') + 'abschliessen \n'.length);
+      const { identifier } = await page.evaluateOnNewDocument(typed_lines => {
+        // The document parsed, before any task after it (the main script starts in one).
+        document.addEventListener('readystatechange', () => {
+          if (document.readyState !== 'interactive' || document.getElementById('console') === null) {
+            return;  // not yet, or the empty page opened before the page
+          }
+          window.seen_before_script = { console: document.getElementById('console').textContent,
+                                        program: document.body.dataset.program ?? null };
+          const typed = document.getElementById('typed');
+          for (const line of typed_lines) {
+            typed.value = line;
+            typed.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+          }
+        });
+      }, lines);
+      try {
+        await session.open(address);
+        const seen = await page.evaluate(() => window.seen_before_script);
+        check(seen.program === null && seen.console === opening,
+              why + ': before the script ' + JSON.stringify(seen) + ', the terminal: ' + JSON.stringify(opening));
+        if (lines.length === 0) {
+          continue;
+        }
+        await session.wait_for_end();
+        const text = await session.console_text();
+        // The page's note of the end stands on a line of its own: after the pause, whose RETURN
+        // was echoed when it was typed ahead, it begins one.
+        const shown = text.slice(0, text.lastIndexOf('[Programm beendet'));
+        const expected = screen.endsWith('\n') ? screen : screen + '\n';
+        check(shown === expected, why + ': the lines typed then\n  page:     ' + JSON.stringify(shown) +
+                                  '\n  terminal: ' + JSON.stringify(expected));
+      } finally {
+        await page.removeScriptToEvaluateOnNewDocument(identifier);
+      }
+    }
+  });
 }

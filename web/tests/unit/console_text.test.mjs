@@ -3,7 +3,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chunk_end, decode, echo_of_typed_line } from '../../page/terminal/console_text.js';
+import { chunk_end, decode, echo_of_typed_line, meet_opening } from '../../page/terminal/console_text.js';
 
 test('bytes of any length decode as the program wrote them', () => {
   const bytes = new Uint8Array(20000).map((_, i) => 32 + (i % 90));
@@ -59,5 +59,25 @@ test('the echo of a typed line shows what a console would hide or reorder, by it
   ];
   for (const { why, typed, shown } of cases) {
     assert.equal(echo_of_typed_line(typed).text, shown, why);
+  }
+});
+
+test('the program\'s output meets the opening shown before it ran: what it shows already, what is still to come', () => {
+  const opening = 'title\nprompt \n';
+  const cases = [
+    { why: 'the whole opening in one write, and more', ahead: opening, text: opening + '0.5 \n',
+      met: { shown: opening.length, ahead: '', wrong: 0 } },
+    { why: 'the opening in two writes: the first', ahead: opening, text: 'title\n',
+      met: { shown: 6, ahead: 'prompt \n', wrong: 0 } },
+    { why: 'the opening in two writes: the second', ahead: 'prompt \n', text: 'prompt \n',
+      met: { shown: 8, ahead: '', wrong: 0 } },
+    { why: 'other text from its second line on: the rest of the opening goes', ahead: opening, text: 'title\nother\n',
+      met: { shown: 6, ahead: '', wrong: 8 } },
+    { why: 'other text from the start', ahead: opening, text: 'Fehler\n', met: { shown: 0, ahead: '', wrong: opening.length } },
+    { why: 'nothing written', ahead: opening, text: '', met: { shown: 0, ahead: opening, wrong: 0 } },
+    { why: 'no opening shown', ahead: '', text: 'title\n', met: { shown: 0, ahead: '', wrong: 0 } },
+  ];
+  for (const { why, ahead, text, met } of cases) {
+    assert.deepEqual(meet_opening(ahead, text), met, why);
   }
 });

@@ -3,7 +3,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { dialogue_inputs, link_fragment, link_replay, longest_link, neighbour_run_inputs, runs_of_fragment }
+import { dialogue_inputs, link_fragment, link_replay, longest_link, neighbour_run_inputs, program_of_fragment,
+         runs_of_fragment }
   from '../../page/model/link.js';
 import { bits_of_float } from '../../page/model/floats.js';
 
@@ -92,6 +93,21 @@ test('opening a link: what is typed, where the first run ends and is kept', () =
   ];
   for (const { why, runs, program, steps, first_left_out } of cases) {
     assert.deepEqual(link_replay(runs), { program, steps, first_left_out }, why);
+  }
+});
+
+test('the program an address starts, which the page shows the opening of before its script runs', () => {
+  const cases = [
+    { fragment: '', program: 'attractor', why: 'no address: the first program' },
+    { fragment: 'repeller/0.2/40', program: 'repeller' },
+    { fragment: 'repeller', program: 'repeller', why: 'a program without values' },
+    { fragment: 'attractor/1/5/repeller/0.2/5', program: 'repeller', why: 'two programs: the second alone' },
+    { fragment: 'repeller/0.2/5/repeller/0.3/5', program: 'repeller' },
+    { fragment: 'nonsense/repeller', program: 'attractor', why: 'an address that does not start with a program' },
+    { fragment: 'Repeller', program: 'attractor', why: 'a name as it stands, not in another case' },
+  ];
+  for (const { fragment, program, why } of cases) {
+    assert.equal(program_of_fragment(fragment, names), program, why ?? fragment);
   }
 });
 
