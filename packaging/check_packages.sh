@@ -12,7 +12,9 @@
 #   programs, unpacked alone, print the figures under wine;
 # - the web ZIP holds index.html, LIESMICH.txt and LICENSE.txt (plain ASCII, CR LF), and its page,
 #   unpacked alone and opened from disk in headless Chromium, passes the page's browser test
-#   (web/tests/page_test.mjs, against the native programs in build/);
+#   (web/tests/page_test.mjs, against the native programs in build/); where TESTED_PAGE names a
+#   page that passed that test in both browsers in this same run (CI sets it), a ZIP's page that
+#   is the same file byte for byte is not tested a second time;
 # - README.md gives the packages' sizes and Debian dependencies as built (check_readme_figures.sh);
 # - the source tarball holds LICENSE, and builds and tests with the README's two commands.
 set -euo pipefail
@@ -127,19 +129,23 @@ for program in "${programs[@]}"; do
     expect_figures $program wine "$windows/$program.exe"
 done
 
-echo "web page: ZIP unpacked, the page in headless Chromium (beside the source tarball's build)"
+echo "web page: ZIP unpacked, the page in headless Chromium (beside the source tarball's build) unless tested"
 unpack_zip web $'LICENSE.txt\nLIESMICH.txt\nindex.html'
 web=$work/$name-$version-web
 # The browser test mostly waits for the page: it runs while the source tarball builds, and its
-# result is taken at the end.
+# result is taken at the end. A page that passed it already in this run, the same file, passes.
 native_programs=()
 for program in "${programs[@]}"; do
     [[ -f $root/$program/page_entry.js ]] || continue  # not on the page
     native_programs+=(--program "$program=$root/build/$program/$program")
 done
-node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" "${native_programs[@]}" \
-    >"$work/web_zip_test.log" 2>&1 &
-web_zip_test=$!
+if [[ -n ${TESTED_PAGE:-} ]] && cmp -s "$web/index.html" "$TESTED_PAGE"; then
+    echo "  index.html: the same bytes as $TESTED_PAGE, whose browser test passed in this run"
+else
+    node "$root/web/tests/page_test.mjs" --browser chromium --page "$web/index.html" "${native_programs[@]}" \
+        >"$work/web_zip_test.log" 2>&1 &
+    web_zip_test=$!
+fi
 
 echo "README.md: the packages' sizes and Debian dependencies"
 packaging/check_readme_figures.sh
@@ -155,11 +161,13 @@ readme_commands=$(sed -n '/^```sh$/,/^```$/{/^```/d;p}' README.md | head -n 2)
 expect_figures attractor bash -c "$(sed -n 1p <<<"$readme_commands")"
 bash -c "$(sed -n 2p <<<"$readme_commands")"
 
-echo "web page: the ZIP's page in headless Chromium, its result"
-web_zip_status=0
-wait "$web_zip_test" || web_zip_status=$?
-web_zip_test=""
-if ((web_zip_status != 0)); then
-    cat "$work/web_zip_test.log"
-    fail "the web ZIP's page fails its browser test"
+if [[ -n $web_zip_test ]]; then
+    echo "web page: the ZIP's page in headless Chromium, its result"
+    web_zip_status=0
+    wait "$web_zip_test" || web_zip_status=$?
+    web_zip_test=""
+    if ((web_zip_status != 0)); then
+        cat "$work/web_zip_test.log"
+        fail "the web ZIP's page fails its browser test"
+    fi
 fi
