@@ -98,7 +98,7 @@ on_runs(run => {
 set_frame_work(frame_work);
 set_up_terminal($('console'), $('announce'));
 set_up_input($('typed'), $('held-paste'), take_typed_line);
-const typed_ahead = globalThis.page_opening?.hand_over() ?? [];
+const done_ahead = globalThis.page_opening?.hand_over() ?? [];
 set_up_replay($('typed'));
 set_up_values(document.querySelector('#values thead tr'), document.querySelector('#values tbody'));
 set_up_presentation(steps => change_page(stepped, steps, steps_known(page_state().run.orbit)));
@@ -236,9 +236,16 @@ for (const example of document.querySelectorAll('a.example, #run-link')) {
 }
 window.addEventListener('hashchange', () => open_link(location.hash.slice(1)));
 open_link(location.hash.slice(1));
-// Lines typed before this script ran (opening.js kept them) are the user's: they stop a link's
-// typing and go to the program, as if typed now.
-if (typed_ahead.length > 0) {
+// What the user did before this script ran (opening.js kept it) stops a link's typing and is
+// done now, in its order: a line typed goes to the program, a program chosen or a g(x) sent
+// starts a run.
+for (const action of done_ahead) {
   stop_replay();
-  typed_ahead.forEach(take_typed_line);
+  if (action.program !== undefined) {
+    start_run(action.program);
+  } else if (action.function_text !== undefined) {
+    start_run(function_program, [action.function_text]);
+  } else {
+    take_typed_line(action.line);
+  }
 }

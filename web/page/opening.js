@@ -2,8 +2,8 @@
 // the main script (start_page) once the first frame is painted, so that the page's first paint
 // is its document's. That paint shows the console with the opening of the program the address
 // opens (its title line and first prompt, which the build took from the program's own run:
-// program-openings) and the header with its program buttons; lines typed meanwhile are kept
-// and handed to the main script, which gives them to the program.
+// program-openings) and the header with its program buttons; what is typed or chosen meanwhile
+// is kept and handed to the main script, which does it then.
 
 import { program_entries } from 'program-entries';
 import { program_openings } from 'program-openings';
@@ -23,24 +23,43 @@ if (opening !== '') {
 }
 add_program_buttons(program_entries, document.getElementById('present'));
 
-// RETURN on the input line before the main script listens: the line is kept, as the main
-// script would send it.
+// What the user does before the main script listens, kept in its order for the main script to
+// do then: a line sent with RETURN on the input line ({ line }), a program button clicked
+// ({ program }), g(x) submitted ({ function_text }; the form would otherwise be sent as a new
+// address). Other buttons do nothing until then; an example link changes the address, which the
+// main script opens.
 const typed = document.getElementById('typed');
-const typed_ahead = [];
+const form = document.getElementById('function-form');
+const header = document.querySelector('header');
+const done_ahead = [];
 function keep_typed_line(event) {
   if (event.key === 'Enter' && !event.isComposing) {
     event.preventDefault();
-    typed_ahead.push(typed.value);
+    done_ahead.push({ line: typed.value });
     typed.value = '';
   }
 }
+function keep_program_chosen(event) {
+  const button = event.target.closest?.('button[data-program]');
+  if (button) {
+    done_ahead.push({ program: button.dataset.program });
+  }
+}
+function keep_function_sent(event) {
+  event.preventDefault();
+  done_ahead.push({ function_text: document.getElementById('function-text').value });
+}
 typed.addEventListener('keydown', keep_typed_line);
+header.addEventListener('click', keep_program_chosen);
+form.addEventListener('submit', keep_function_sent);
 
-// The main script takes over the input line: the lines typed so far, in their order.
+// The main script takes over: what was done so far, in its order.
 globalThis.page_opening = {
   hand_over() {
     typed.removeEventListener('keydown', keep_typed_line);
-    return typed_ahead.splice(0);
+    header.removeEventListener('click', keep_program_chosen);
+    form.removeEventListener('submit', keep_function_sent);
+    return done_ahead.splice(0);
   },
 };
 

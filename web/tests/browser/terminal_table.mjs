@@ -123,3 +123,54 @@ export async function opening_before_script(session, programs) {
     }
   });
 }
+
+// A program button clicked and g(x) sent before the page's script runs are done once it runs, in
+// their order, as the same clicks made afterwards: g(x) is not sent as a new address. The two
+// runs they replace end with the page's note (what the repeller wrote before it was replaced
+// depends on how soon after it g(x) came); the console after the last note is the same.
+const after_last_note = text => {
+  const note = '[Programm abgebrochen]\n';
+  return { notes: text.split(note).length - 1, last_run: text.slice(text.lastIndexOf(note) + note.length) };
+};
+export async function choices_before_script(session) {
+  const { page, check, section } = session;
+  const choose = async () => {
+    await page.click('button[data-program="repeller"]');
+    await page.$eval('#function-text', field => { field.value = '4*x*(1 - x)'; });
+    await page.click('#function-form button[type="submit"]');
+  };
+  const console_once_waiting = async () => {
+    await page.waitForFunction(() => document.body.dataset.program === 'waiting' &&
+                                     document.getElementById('console').textContent.includes('Startwert'),
+                               { polling: 50, timeout: 10000 });
+    return session.console_text();
+  };
+  await section('before the page\'s script runs: a program chosen and g(x) sent are done, in their order', async () => {
+    await session.open('');
+    await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation', timeout: 10000 });
+    await choose();
+    const after_script = await console_once_waiting();
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      document.addEventListener('readystatechange', () => {
+        if (document.readyState !== 'interactive' || document.getElementById('console') === null) {
+          return;
+        }
+        document.querySelector('button[data-program="repeller"]').click();
+        document.getElementById('function-text').value = '4*x*(1 - x)';
+        document.getElementById('function-form').requestSubmit();
+        window.chosen_before_script = document.body.dataset.program ?? null;
+      });
+    });
+    try {
+      await session.open('');
+      const before_script = await console_once_waiting();
+      check(await page.evaluate(() => window.chosen_before_script === null && location.search === ''),
+            'chosen before the script ran, the page not sent anywhere');
+      check(JSON.stringify(after_last_note(before_script)) === JSON.stringify(after_last_note(after_script)),
+            'the same runs replaced, the same last run\n  before: ' + JSON.stringify(before_script) +
+            '\n  after:  ' + JSON.stringify(after_script));
+    } finally {
+      await page.removeScriptToEvaluateOnNewDocument(identifier);
+    }
+  });
+}
