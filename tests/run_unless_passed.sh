@@ -10,10 +10,15 @@
 # it whatever is kept.
 #
 # usage: run_unless_passed.sh [--emulator WORD]... [--depends-on FILE_OR_FOLDER]...
-#                             [--shard INDEX/TOTAL] [--] EXECUTABLE [ARGUMENT...]
+#                             [--shard INDEX/TOTAL] [--runner SCRIPT [--runner-argument WORD]...]
+#                             [--] EXECUTABLE [ARGUMENT...]
 # The --emulator words, in order, are the emulator's command: its program, then its arguments.
 # --shard runs only GoogleTest's shard INDEX (from 0) of TOTAL, so that the parts of a long
 # executable run side by side; each part is kept on its own.
+# --runner runs the bash SCRIPT, with its arguments, in front of the emulator and the executable
+# (a check that runs the executable its own way, as the memory sweeps do); the script counts by
+# its contents. A run that prints no GoogleTest result passes when it ends with status 0, and is
+# kept with its last line.
 # Records: ${XDG_CACHE_HOME:-$HOME/.cache}/fixed-point-iteration/passed-checks/KEY, each two
 # lines: when the run passed, and its summary (the tests that passed).
 set -uo pipefail
@@ -21,11 +26,14 @@ set -uo pipefail
 emulator=()
 depends_on=()
 shard=""
+runner=()
 while (($# > 0)); do
     case $1 in
         --emulator) emulator+=("$2"); shift 2 ;;
         --depends-on) depends_on+=("$2"); shift 2 ;;
         --shard) shard=$2; shift 2 ;;
+        --runner) runner=(bash "$2"); shift 2 ;;
+        --runner-argument) runner+=("$2"); shift 2 ;;
         --) shift; break ;;
         *) break ;;
     esac
@@ -64,11 +72,15 @@ key_parts() {
     printf 'processor %s\n' "$(grep -m 1 '^flags' /proc/cpuinfo | tr -s ' \t' ' ')"
     # A run under an emulator makes its system calls through it to this kernel, and one that
     # starts programs or reads files depends on the kernel's pipes and files too.
-    if ((${#emulator[@]} > 0 || ${#depends_on[@]} > 0)); then
+    if ((${#emulator[@]} > 0 || ${#depends_on[@]} > 0 || ${#runner[@]} > 0)); then
         printf 'kernel %s\n' "$(uname -sr)"
     fi
     if [[ -n $shard ]]; then
         printf 'shard %s\n' "$shard"
+    fi
+    if ((${#runner[@]} > 0)); then
+        printf 'runner %s\n' "$(file_hash "${runner[1]}")"
+        printf 'runner argument %s\n' "${runner[@]:2}"
     fi
     printf 'argument %s\n' "$@"
 }
@@ -89,7 +101,7 @@ trap 'rm -f "$log"' EXIT
 if [[ -n $shard ]]; then
     export GTEST_SHARD_INDEX=${shard%/*} GTEST_TOTAL_SHARDS=${shard#*/}
 fi
-"${emulator[@]}" "$executable" "$@" 2>&1 | tee "$log"
+"${runner[@]}" "${emulator[@]}" "$executable" "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 if ((status != 0)); then
     exit "$status"
@@ -100,8 +112,13 @@ if [[ -n $shard ]] && ! grep -q '^Note: This is test shard' "$log"; then
     echo "GoogleTest ran no shard (it did not see GTEST_SHARD_INDEX), nothing is kept"
     exit 1
 fi
-# A filter that matches nothing also ends with status 0: only a run that passed tests is kept.
+# A filter that matches nothing also ends with status 0: only a run that passed tests is kept;
+# a runner's check that is no GoogleTest executable passes by its status, and says how by its
+# last line.
 passed=$(grep -E '^\[       OK \] ' "$log" | sed -E 's/^\[       OK \] //')
+if [[ -z $passed && ${#runner[@]} -gt 0 ]] && ! grep -q '^\[==========\]' "$log"; then
+    passed=$(tail -n 1 "$log")
+fi
 if [[ -z $passed ]]; then
     echo "no test ran, nothing is kept"
     exit 1
