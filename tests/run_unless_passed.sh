@@ -11,6 +11,7 @@
 #
 # usage: run_unless_passed.sh [--emulator WORD]... [--depends-on FILE_OR_FOLDER]...
 #                             [--shard INDEX/TOTAL] [--runner SCRIPT [--runner-argument WORD]...]
+#                             [--key-part TEXT]... [--key-environment NAME]...
 #                             [--] EXECUTABLE [ARGUMENT...]
 # The --emulator words, in order, are the emulator's command: its program, then its arguments.
 # --shard runs only GoogleTest's shard INDEX (from 0) of TOTAL, so that the parts of a long
@@ -19,6 +20,9 @@
 # (a check that runs the executable its own way, as the memory sweeps do); the script counts by
 # its contents. A run that prints no GoogleTest result passes when it ends with status 0, and is
 # kept with its last line.
+# --key-part adds what the run depends on and no file shows (an emulator's package version);
+# --key-environment NAME adds whether the variable NAME is set (a test that is skipped without
+# it must not count for a run that has it).
 # Records: ${XDG_CACHE_HOME:-$HOME/.cache}/fixed-point-iteration/passed-checks/KEY, each two
 # lines: when the run passed, and its summary (the tests that passed).
 set -uo pipefail
@@ -27,6 +31,7 @@ emulator=()
 depends_on=()
 shard=""
 runner=()
+key_texts=()
 while (($# > 0)); do
     case $1 in
         --emulator) emulator+=("$2"); shift 2 ;;
@@ -34,6 +39,8 @@ while (($# > 0)); do
         --shard) shard=$2; shift 2 ;;
         --runner) runner=(bash "$2"); shift 2 ;;
         --runner-argument) runner+=("$2"); shift 2 ;;
+        --key-part) key_texts+=("part $2"); shift 2 ;;
+        --key-environment) key_texts+=("environment $2 $([[ -n ${!2:-} ]] && echo set || echo unset)"); shift 2 ;;
         --) shift; break ;;
         *) break ;;
     esac
@@ -81,6 +88,9 @@ key_parts() {
     if ((${#runner[@]} > 0)); then
         printf 'runner %s\n' "$(file_hash "${runner[1]}")"
         printf 'runner argument %s\n' "${runner[@]:2}"
+    fi
+    if ((${#key_texts[@]} > 0)); then
+        printf '%s\n' "${key_texts[@]}"
     fi
     printf 'argument %s\n' "$@"
 }
