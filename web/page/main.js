@@ -224,24 +224,31 @@ $('function-form').addEventListener('submit', event => {
 });
 // The examples are links: a click opens the run it names, clicked twice as well, and is an entry
 // of the history (Back returns to what was shown before).
+function open_example(address) {
+  history.pushState(null, '', address);
+  open_link(address.slice(1));
+}
 for (const example of document.querySelectorAll('a.example, #run-link')) {
   example.addEventListener('click', event => {
     event.preventDefault();
     if (example.classList.contains('example')) {
-      history.pushState(null, '', example.getAttribute('href'));
+      open_example(example.getAttribute('href'));
+    } else {
+      open_link(example.getAttribute('href').slice(1));
     }
-    open_link(example.getAttribute('href').slice(1));
     focus_typed();
   });
 }
 window.addEventListener('hashchange', () => open_link(location.hash.slice(1)));
 open_link(location.hash.slice(1));
 // What the user did before this script ran (opening.js kept it) stops a link's typing and is
-// done now, in its order: a line typed goes to the program, a program chosen or a g(x) sent
-// starts a run.
+// done now, in its order: a line typed goes to the program, a program chosen, a g(x) sent or an
+// example clicked starts a run.
 for (const action of done_ahead) {
   stop_replay();
-  if (action.program !== undefined) {
+  if (action.example !== undefined) {
+    open_example(action.example);
+  } else if (action.program !== undefined) {
     start_run(action.program);
   } else if (action.function_text !== undefined) {
     start_run(function_program, [action.function_text]);

@@ -26,8 +26,8 @@ add_program_buttons(program_entries, document.getElementById('present'));
 // What the user does before the main script listens, kept in its order for the main script to
 // do then: a line sent with RETURN on the input line ({ line }), a program button clicked
 // ({ program }), g(x) submitted ({ function_text }; the form would otherwise be sent as a new
-// address). Other buttons do nothing until then; an example link changes the address, which the
-// main script opens.
+// address), an example of the introduction clicked ({ example }: its address, an entry of the
+// history once the main script opens it). Other buttons do nothing until then.
 const typed = document.getElementById('typed');
 const form = document.getElementById('function-form');
 const header = document.querySelector('header');
@@ -39,10 +39,14 @@ function keep_typed_line(event) {
     typed.value = '';
   }
 }
-function keep_program_chosen(event) {
+function keep_choice_made(event) {
   const button = event.target.closest?.('button[data-program]');
+  const example = event.target.closest?.('a.example');
   if (button) {
     done_ahead.push({ program: button.dataset.program });
+  } else if (example) {
+    event.preventDefault();
+    done_ahead.push({ example: example.getAttribute('href') });
   }
 }
 function keep_function_sent(event) {
@@ -50,14 +54,14 @@ function keep_function_sent(event) {
   done_ahead.push({ function_text: document.getElementById('function-text').value });
 }
 typed.addEventListener('keydown', keep_typed_line);
-header.addEventListener('click', keep_program_chosen);
+header.addEventListener('click', keep_choice_made);
 form.addEventListener('submit', keep_function_sent);
 
 // The main script takes over: what was done so far, in its order.
 globalThis.page_opening = {
   hand_over() {
     typed.removeEventListener('keydown', keep_typed_line);
-    header.removeEventListener('click', keep_program_chosen);
+    header.removeEventListener('click', keep_choice_made);
     form.removeEventListener('submit', keep_function_sent);
     return done_ahead.splice(0);
   },

@@ -23,8 +23,7 @@ const milliseconds = microseconds => (microseconds / 1000).toFixed(0);
 // The page with the attractor's start value 1 read and the largest count typed, not yet sent.
 async function count_typed(page) {
   await page.goto(page_url);
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                             { polling: 'mutation' });
+  await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation' });
   await page.type('#typed', '1');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('console').lastChild.textContent.includes('ANzahl'),

@@ -70,8 +70,7 @@ async function write_document_alone() {
   const browser = await launch('chromium');
   const page = await browser.newPage();
   await page.goto(page_url);
-  await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                             { polling: 'mutation' });
+  await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 'mutation' });
   const console_html = await page.$eval('#console', element => element.innerHTML);
   await browser.close();
   const text = readFileSync(page_path, 'utf8');

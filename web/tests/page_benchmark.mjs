@@ -38,8 +38,7 @@ async function open_page(page, kept) {
     await page.waitForFunction(() => document.getElementById('keep').textContent === 'Vergleich beenden',
                                { polling: 50, timeout: 120000 });
   } else {
-    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                               { polling: 10 });
+    await page.waitForFunction(() => document.body.dataset.program === 'waiting', { polling: 10 });
   }
   // The heartbeat: a chain of 0 ms timers, each noting how long it waited.
   await page.evaluate(() => {

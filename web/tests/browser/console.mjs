@@ -5,9 +5,6 @@
 import { copy_to_clipboard, paste_from_clipboard } from '../clipboard.mjs';
 import { axe_violations } from './session.mjs';
 
-const prompt_seen = page => page.waitForFunction(() =>
-  document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });
-
 export async function console_and_export(session) {
   const { page, check, section } = session;
 
@@ -134,7 +131,7 @@ export async function console_and_export(session) {
 
   await section('a pasted line of a megabyte: held beside the input line, the second prompt, the line shortened in view and whole in the transcript', async () => {
     await session.open('attractor');
-    await prompt_seen(page);
+    await session.page_ready();
     await page.type('#typed', '0.');
     await copy_to_clipboard(page, '11111\n11111', 100000);  // its line breaks are left out
     await paste_from_clipboard(page);
@@ -155,7 +152,7 @@ export async function console_and_export(session) {
 
   await section('the largest count: its line count, at most 10,000 lines kept, the live region told a summary, the drawn steps said', async () => {
     await session.open('attractor');
-    await prompt_seen(page);
+    await session.page_ready();
     await page.evaluate(() => {
       window.announced = 0;
       new MutationObserver(records => {
@@ -198,7 +195,7 @@ export async function console_and_export(session) {
 
   await section('accessible: axe-core finds nothing at load, after a run and after bad input', async () => {
     await session.open('attractor');
-    await prompt_seen(page);
+    await session.page_ready();
     let violations = await axe_violations(page);
     check(violations.length === 0, 'at load: ' + violations.join('; '));
     await session.run('attractor', ['1', '40', '']);

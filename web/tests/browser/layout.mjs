@@ -19,8 +19,7 @@ export async function layout(session, screenshots) {
     await section('the page at ' + width + ' CSS pixels', async () => {
       await page.setViewport({ width: width, height: 844 });
       await session.open('repeller');
-      await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                                 { polling: 50, timeout: 10000 });
+      await session.page_ready();
       check(await page.evaluate(() => window.scrollY) === 0, 'at load the page stays at its heading');
       await session.screen_of('repeller', ['0.2', '40', '']);
       check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),

@@ -117,8 +117,7 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     const copied = await page.evaluate(() => [window.copied, location.href, document.getElementById('link-status').textContent]);
     check(copied[0] === copied[1] && copied[2] === 'Link kopiert.', '"Link kopieren" copies the address: ' + copied);
     await session.open('attractor');
-    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                               { polling: 50, timeout: 10000 });
+    await session.page_ready();
     await page.click('a.example[href="#attractor/1/40"]');
     await wait_at_pause(page, 'attractor/1/40');
     check((await session.text_of('#run-description')).endsWith('Startwert 1, 40 Schritte'),
@@ -144,8 +143,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     check(await page.evaluate(() => location.hash.length) < 1100, 'the address holds only what was typed');
     for (const unknown of ['foo/1/5', 'Attractor/1/5', '/attractor/1/5']) {
       await session.open(unknown);
-      await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                                 { polling: 'mutation', timeout: 10000 });
+      await page.waitForFunction(() => document.getElementById('console').textContent.includes('nennt kein Programm'),
+                                 { polling: 'mutation', timeout: 10000 }).catch(() => {});
       const offered = await page.$$eval('button[data-program]', buttons => buttons.map(button => '#' + button.dataset.program));
       check((await session.console_text()).includes('[Der Link #' + unknown + ' nennt kein Programm (' + offered.join(', ') + ')'),
             'a link that names no program is said: ' + JSON.stringify((await session.console_text()).slice(0, 200)));
@@ -161,8 +160,8 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     for (const [fragment, words] of [['repeller/0.2/5/repeller/0.3/5/attractor/1/3', '[Der Link nennt mehr als zwei Läufe'],
                                      ['repeller/0.2/5/attractor/1/3', 'verschiedene Programme lassen sich nicht vergleichen']]) {
       await session.open(fragment);
-      await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                                 { polling: 'mutation', timeout: 10000 });
+      await page.waitForFunction(words => document.getElementById('console').textContent.includes(words),
+                                 { polling: 'mutation', timeout: 10000 }, words).catch(() => {});
       check((await session.console_text()).includes(words), fragment + ': what is left out is said: ' +
             JSON.stringify((await session.console_text()).slice(0, 300)));
     }
@@ -184,8 +183,7 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     check(replaced.every(address => address === '#' + fragment),
           'while the link is typed the address keeps it: ' + JSON.stringify(replaced));
     await session.open('attractor');
-    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'),
-                               { polling: 'mutation', timeout: 10000 });
+    await session.page_ready();
     await page.click('a.example[href="#repeller/0.2/50"]');
     await wait_at_pause(page, 'repeller/0.2/50');
     await page.evaluate(() => history.back());

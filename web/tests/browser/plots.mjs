@@ -244,7 +244,7 @@ export async function plots(session) {
 
   await section('step by step: a short run a step at a time, a play button that says what it does', async () => {
     await session.open('attractor');
-    await page.waitForFunction(() => document.getElementById('console').textContent.includes('abschliessen'), { polling: 50, timeout: 10000 });
+    await session.page_ready();
     check(await session.text_of('#play') === 'Abspielen', 'at load the button offers to play: ' + await session.text_of('#play'));
     // Each drawn count the page shows, as it shows it.
     await page.evaluate(() => {

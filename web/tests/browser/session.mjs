@@ -54,6 +54,12 @@ export function make_session(page, page_path) {
       }
     },
     console_text: () => page.$eval('#console', element => element.textContent),
+    // Waits until the page's own script runs: its program has started (the body says how it is)
+    // and its prompt stands in the console. The prompt alone stands there before the script
+    // runs, after the first paint: a click before then has no listener yet.
+    page_ready: () => page.waitForFunction(() => document.body.dataset.program !== undefined &&
+                                                 document.getElementById('console').textContent.includes('abschliessen'),
+                                           { polling: 50, timeout: 10000 }),
     text_of: selector => page.$eval(selector, element => element.textContent),
     // Opens the page anew (a fresh load, not a jump within the page); `address_end` follows '#'.
     async open(address_end) {

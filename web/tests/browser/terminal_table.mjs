@@ -173,4 +173,27 @@ export async function choices_before_script(session) {
       await page.removeScriptToEvaluateOnNewDocument(identifier);
     }
   });
+  await section('before the page\'s script runs: an example clicked is opened, an entry of the history Back returns from', async () => {
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      document.addEventListener('readystatechange', () => {
+        if (document.readyState === 'interactive' && document.getElementById('console') !== null) {
+          document.querySelector('a.example[href="#repeller/0.2/50"]').click();
+          window.clicked_before_script = document.body.dataset.program ?? null;
+        }
+      });
+    });
+    try {
+      await session.open('attractor');
+      await page.waitForFunction(() => document.body.dataset.link === 'typed' && location.hash === '#repeller/0.2/50' &&
+                                       document.getElementById('console').textContent.includes('druecken'),
+                                 { polling: 50, timeout: 10000 });
+      check(await page.evaluate(() => window.clicked_before_script) === null, 'clicked before the script ran');
+    } finally {
+      await page.removeScriptToEvaluateOnNewDocument(identifier);
+    }
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => location.hash === '#attractor', { polling: 50, timeout: 10000 }).catch(() => {});
+    check(await page.evaluate(() => location.hash) === '#attractor', 'Back returns to the run before it: ' +
+          await page.evaluate(() => location.href));
+  });
 }
