@@ -1,6 +1,6 @@
 // The page: the programs, each in a console of its own, their floats drawn and listed. This module
 // runs once the page's first frame is painted (opening.js starts it, after showing the opening
-// and keeping what is typed meanwhile) and joins the parts: it sets each one up with its
+// and keeping what is done meanwhile) and joins the parts: it sets each one up with its
 // elements, turns the buttons and keys into the state's transitions, and once a frame passes the
 // state one frame on and renders it (console, plots, table, counts, link); a new run clears what
 // showed the last one.

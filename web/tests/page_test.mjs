@@ -15,7 +15,8 @@
 //                    [--comparison-pdf print.pdf]
 
 import { launch, make_session } from './browser/session.mjs';
-import { choices_before_script, opening_before_script, terminal_table } from './browser/terminal_table.mjs';
+import { choices_before_script, opening_before_script, opening_not_the_programs, terminal_table }
+  from './browser/terminal_table.mjs';
 import { plots } from './browser/plots.mjs';
 import { console_and_export } from './browser/console.mjs';
 import { layout } from './browser/layout.mjs';
@@ -50,6 +51,7 @@ const parts = [
   ['terminal', async () => {
     await terminal_table(session, natives);
     await opening_before_script(session, natives);
+    await opening_not_the_programs(session, natives);
     await choices_before_script(session);
   }],
   ['plots', () => plots(session)],

@@ -124,6 +124,34 @@ export async function opening_before_script(session, programs) {
   });
 }
 
+// An opening that is not what the program writes (here the prompt in it changed before the
+// page's script runs) gives way to the program's own text: the console ends as the terminal.
+export async function opening_not_the_programs(session, programs) {
+  const { page, check, section } = session;
+  await section('an opening shown that the program does not write gives way to the program\'s text', async () => {
+    const lines = ['1', '3', ''];
+    const screen = await native_screen(programs.attractor, lines);
+    const { identifier } = await page.evaluateOnNewDocument(() => {
+      document.addEventListener('readystatechange', () => {
+        const block = document.querySelector('#console [data-opening]');
+        if (document.readyState === 'interactive' && block !== null) {
+          block.textContent = block.textContent.replace('den Startwert', 'ein falscher Startwert');
+        }
+      });
+    });
+    try {
+      await session.open('attractor');
+      await session.type_lines(lines);
+      await session.wait_for_end();
+    } finally {
+      await page.removeScriptToEvaluateOnNewDocument(identifier);
+    }
+    const text = await session.console_text();
+    const shown = text.slice(0, text.lastIndexOf('[Programm beendet'));
+    check(shown === screen, 'the program\'s text\n  page:     ' + JSON.stringify(shown) + '\n  terminal: ' + JSON.stringify(screen));
+  });
+}
+
 // A program button clicked and g(x) sent before the page's script runs are done once it runs, in
 // their order, as the same clicks made afterwards: g(x) is not sent as a new address. The two
 // runs they replace end with the page's note (what the repeller wrote before it was replaced
