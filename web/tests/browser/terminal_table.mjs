@@ -28,19 +28,19 @@ const rows = [
 ];
 
 // The native program at a terminal: the screen's text, line ends as "\n". Each line is typed
-// once the program waits for it; `ahead`: all of them at once, once it waits for the first.
+// once the program waits for it; `ahead`: all of them in one write, once it waits for the first
+// (the terminal echoes them all before the program reads the first).
 async function native_screen(program, lines, { ahead = false } = {}) {
   const child = spawn('script', ['-q', '-e', '-c', program, '/dev/null'], { stdio: ['pipe', 'pipe', 'inherit'] });
   let screen = '';
   let changed = Date.now();
   child.stdout.on('data', chunk => { screen += chunk.toString('utf8'); changed = Date.now(); });
   const ended = new Promise(resolve => child.on('close', resolve));
-  for (const [index, line] of lines.entries()) {
-    while ((!ahead || index === 0) &&
-           (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(screen.replace(/\r\n/g, '\n')))) {
+  for (const typed of ahead && lines.length > 0 ? [lines.join('\n')] : lines) {
+    while (Date.now() - changed < quiet_milliseconds || !waiting_for_input.test(screen.replace(/\r\n/g, '\n'))) {
       await sleep(20);
     }
-    child.stdin.write(line + '\n');
+    child.stdin.write(typed + '\n');
     changed = Date.now();
   }
   child.stdin.end();
@@ -167,9 +167,12 @@ export async function choices_before_script(session) {
     await page.$eval('#function-text', field => { field.value = '4*x*(1 - x)'; });
     await page.click('#function-form button[type="submit"]');
   };
+  // The iteration has read g(x) and asks for its start value.
   const console_once_waiting = async () => {
     await page.waitForFunction(() => document.body.dataset.program === 'waiting' &&
-                                     document.getElementById('console').textContent.includes('Startwert'),
+                                     document.getElementById('console').textContent.endsWith(
+                                       'g(x) eingeben;Eingabe mit RETURN-Taste abschliessen \n' +
+                                       'den Startwert eingeben;Eingabe mit RETURN-Taste abschliessen \n'),
                                { polling: 50, timeout: 10000 });
     return session.console_text();
   };
