@@ -3,8 +3,8 @@
 // a neighbouring float is run as its link would run it.
 
 import { compared_run, page_fragment } from './model/comparison.js';
-import { link_replay, longest_link, neighbour_run_inputs, program_of_fragment, runs_of_fragment } from './model/link.js';
-import { programs, whole_lines_of } from './model/programs.js';
+import { link_replay, longest_link, neighbour_run_inputs, runs_of_fragment } from './model/link.js';
+import { first_program, programs, whole_lines_of } from './model/programs.js';
 import { link_opened, run_kept } from './model/page_state.js';
 import { change_page, page_state } from './model/state.js';
 import { run_description } from './words/run_description.js';
@@ -56,8 +56,8 @@ export function open_link(fragment) {
   stop_replay();
   const { runs, cut, double, more_runs } = runs_of_fragment(fragment, Object.keys(programs), whole_lines_of);
   change_page(link_opened, double);
-  const { steps, first_left_out } = link_replay(runs);
-  start_run(program_of_fragment(fragment, Object.keys(programs), whole_lines_of));
+  const { program, steps, first_left_out } = link_replay(runs);
+  start_run(program ?? first_program);
   if (runs.length === 0 && fragment !== '') {
     queue_note(texts.link_names_no_program(fragment.slice(0, 200), Object.keys(programs)));
   }
