@@ -133,9 +133,13 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     check(seen.images === 0 && seen.hacked === undefined, 'no markup from the address reached the page: ' + JSON.stringify(seen));
     check(seen.screen.includes('abschliessen \n' + payload + '\n') && seen.screen.includes('gefunden wurde "<img"'),
           'the payload typed as it stands and answered by the program: ' + JSON.stringify(seen.screen.slice(0, 600)));
+    // The cut link ends before its count: its typing ends at the count's prompt, and then the
+    // address is replaced by what was typed.
     await session.open('attractor/' + '1'.repeat(200000) + '/40');
-    await page.waitForFunction(() => document.getElementById('console').textContent.includes('ANzahl'),
+    await page.waitForFunction(() => document.body.dataset.link === 'typed' &&
+                                     document.getElementById('console').textContent.includes('ANzahl'),
                                { polling: 50, timeout: 20000 });
+    await page.waitForFunction(() => location.hash.length < 1100, { polling: 50, timeout: 10000 }).catch(() => {});
     const screen = await session.console_text();
     // The page's note stands after the opening it showed before its script ran, before the typing.
     check(screen.includes('abschliessen \n[Der Link ist länger als 1000 Zeichen: nur sein Anfang wird getippt]\n' +
