@@ -10,4 +10,12 @@ inline constexpr int fraction_bits = 127;
 inline constexpr uint128 fixed_one = {std::uint64_t{1} << 63U, 0};
 
 // The product of two values, truncated to the format: at most 2^-127 below the exact product.
-uint128 multiply_fixed(uint128 left, uint128 right);
+// The 256-bit product of the words is scaled by 2^254: its bits 127..254 are kept. Defined here,
+// so that a series' every step compiles to its multiplications with nothing between.
+constexpr uint128 multiply_fixed(uint128 left, uint128 right)
+{
+    const uint256 product = multiply_128(left, right);
+    uint128 result = shift_left(product.high, 1);
+    result.low |= product.low.high >> 63U;
+    return result;
+}

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iomanip>
+#include <random>
 
 #include "case_table.h"
 
@@ -75,11 +76,57 @@ TEST(uint128, shift_right_jam_keeps_a_sticky_bit_for_what_is_shifted_out)
     EXPECT_EQ(shift_right_jam(make_uint128(0), 200), make_uint128(0));
 }
 
-TEST(uint128, products_are_exact)
+struct product_64_case {
+    std::uint64_t left;
+    std::uint64_t right;
+    uint128 product;
+};
+
+// Each row's product, from both ways of computing it: the halves in standard C++, which 32-bit
+// platforms and WebAssembly use, and multiply_64 as this platform builds it.
+TEST(uint128, products_of_64_bit_words_are_exact)
 {
-    EXPECT_EQ(multiply_64(all_ones, all_ones), (uint128{all_ones - 1, 1}));  // (2^64 - 1)^2
-    EXPECT_EQ(multiply_64(0x100000000U, 0x100000000U), (uint128{1, 0}));
-    EXPECT_EQ(multiply_64(0x123456789U, 11U), make_uint128(0x123456789U * 11U));
+    constexpr product_64_case cases[] = {
+        {all_ones, all_ones, {all_ones - 1, 1}},  // (2^64 - 1)^2
+        {0x100000000U, 0x100000000U, {1, 0}},     // a carry out of the low word alone
+        {0xffffffffU, 0xffffffffU, {0, 0xfffffffe00000001U}},
+        {0x123456789U, 11U, make_uint128(0x123456789U * 11U)},
+        // The middle sum near its largest, carrying 2: 0xfffffffe from the low product's top
+        // half and 0xffffffff from each cross product's low half.
+        {0x1ffffffffU, 0x1ffffffffU, {3, 0xfffffffc00000001U}},
+        {0, all_ones, {0, 0}},
+    };
+    for (const product_64_case& given : cases) {
+        EXPECT_EQ(multiply_64_by_halves(given.left, given.right), given.product)
+            << std::hex << given.left << " * " << given.right;
+        EXPECT_EQ(multiply_64(given.left, given.right), given.product)
+            << std::hex << given.left << " * " << given.right;
+    }
+}
+
+// Where the compiler's 128-bit integer computes multiply_64, the halves must give the same
+// product: on words with random bits, and with runs of ones and zeros, where carries chain.
+TEST(uint128, products_by_halves_agree_with_the_wide_integer)
+{
+    if (!multiply_64_by_wide_integer) {
+        GTEST_SKIP() << "multiply_64 is the halves here: the table above checks them";
+    }
+    std::mt19937_64 random(64);
+    for (int pair = 0; pair < 1'000'000; ++pair) {
+        std::uint64_t left = random();
+        std::uint64_t right = random();
+        if (pair % 4 == 1) {
+            left |= random() | random();  // mostly ones
+        } else if (pair % 4 == 2) {
+            right &= random() & random();  // mostly zeros
+        }
+        ASSERT_EQ(multiply_64_by_halves(left, right), multiply_64(left, right))
+            << std::hex << left << " * " << right;
+    }
+}
+
+TEST(uint128, products_of_128_bit_words_are_exact)
+{
     // (2^128 - 1)^2 = 2^256 - 2^129 + 1.
     const uint256 square = multiply_128({all_ones, all_ones}, {all_ones, all_ones});
     EXPECT_EQ(square.high, (uint128{all_ones, all_ones - 1}));
