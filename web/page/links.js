@@ -49,6 +49,9 @@ export function show_link(state) {
   set_text($('link-status'), kept_run !== null && kept === null ? texts.kept_alone(run_description(kept_run)) : '');
 }
 
+// The address and the link shown, at once: a link's typing has ended.
+const show_address = () => show_link(page_state());
+
 // Opens the runs an address names: the first run's values typed, and for two runs the first
 // ended with RETURN at its pause, kept, and the second typed after it. Two runs of different
 // programs cannot be compared: the second alone is opened.
@@ -70,7 +73,7 @@ export function open_link(fragment) {
   if (first_left_out) {
     queue_note(texts.link_two_programs(runs[0].program, runs[1].program));
   }
-  replay(steps, take_typed_line, () => change_page(run_kept));
+  replay(steps, take_typed_line, { on_keep: () => change_page(run_kept), on_end: show_address });
 }
 
 // Runs the program shown from the float next to its start value (below: -1, above: 1), typed as
@@ -82,7 +85,8 @@ export function run_from_neighbour(direction) {
   }
   const { run, typed } = page_state();
   start_run(run.name);
-  replay(neighbour_run_inputs(typed, bits, whole_lines_of(run.name)).map(line => ({ line: line })), take_typed_line);
+  replay(neighbour_run_inputs(typed, bits, whole_lines_of(run.name)).map(line => ({ line: line })), take_typed_line,
+         { on_end: show_address });
 }
 
 export async function copy_link() {

@@ -11,17 +11,18 @@ let typed_element = null;  // the input line the values appear in
 const tick_milliseconds = 40;
 const ticks_per_line = 12;  // a line appears within half a second, however long
 
-let plan = null;  // { steps, index, shown, timer, on_line, on_keep }
+let plan = null;  // { steps, index, shown, timer, on_line, on_keep, on_end }
 
 // `steps`: { line } to type and send, or { keep: true } to keep the run once it has ended.
-// `on_line(text)` sends a line as RETURN would; `on_keep()` keeps the run shown. Without steps
-// it only stops a replay under way.
-export function replay(steps, on_line, on_keep = () => {}) {
+// `on_line(text)` sends a line as RETURN would; `on_keep()` keeps the run shown; `on_end()`
+// shows what waited for the typing's end (the address) once every step is done, or once the
+// program asks for more than the steps give. Without steps it only stops a replay under way.
+export function replay(steps, on_line, { on_keep = () => {}, on_end = () => {} } = {}) {
   stop_replay();
   if (steps.length === 0) {
     return;
   }
-  plan = { steps: steps, index: 0, shown: null, timer: null, on_line: on_line, on_keep: on_keep };
+  plan = { steps: steps, index: 0, shown: null, timer: null, on_line: on_line, on_keep: on_keep, on_end: on_end };
   plan.timer = setInterval(tick, tick_milliseconds);
   report_link(true);
 }
@@ -49,10 +50,18 @@ function ready_for_line() {
   return run !== null && run.module !== null && run_finished(run);
 }
 
+// The typing has ended by itself: what waited for it is shown in the same task as the page says
+// so (data-link="typed"), not a frame later, when a Back may already have changed the address.
+function end_replay() {
+  const { on_end } = plan;
+  stop_replay();
+  on_end();
+}
+
 function tick() {
   const step = plan.steps[plan.index];
   if (step === undefined) {
-    stop_replay();
+    end_replay();
     return;
   }
   if (step.keep) {
@@ -60,7 +69,7 @@ function tick() {
       plan.on_keep();
       plan.index += 1;
     } else if (ready_for_line()) {
-      stop_replay();  // the program still asks for input: the link's first run is not complete
+      end_replay();  // the program still asks for input: the link's first run is not complete
     }
     return;
   }

@@ -194,6 +194,36 @@ export async function lecture(session, { browser_name, page_path, screenshots })
     await page.waitForFunction(() => location.hash === '#attractor', { polling: 50, timeout: 10000 }).catch(() => {});
     check(await page.evaluate(() => location.hash) === '#attractor', 'Back after an example returns to the run before it: ' +
           await page.evaluate(() => location.href));
+    // The same Back the moment the page says the example is typed, on a page as a busy machine
+    // can run it: the typing's last tick after the frame that showed the pause, then frames that
+    // come late (300 ms) and a hashchange heard later still (600 ms). The address must already
+    // name the example's run when the page says it is typed, or the next frame writes it over
+    // the address Back returned to, and the example opens again.
+    const busy_machine = await page.evaluateOnNewDocument(() => {
+      const every = window.setInterval.bind(window);
+      window.setInterval = callback => every(callback, 500);
+      let late = false;
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = callback => request(now => (late ? setTimeout(() => callback(now), 300) : callback(now)));
+      new MutationObserver(() => { late ||= document.body.dataset.link === 'typed'; })
+        .observe(document, { subtree: true, attributes: true, attributeFilter: ['data-link'] });
+      const listen = window.addEventListener.bind(window);
+      window.addEventListener = (kind, listener, options) => listen(kind, kind !== 'hashchange' ? listener
+        : event => setTimeout(() => listener(event), 600), options);
+    });
+    await session.open('attractor');
+    await session.page_ready();
+    await page.click('a.example[href="#repeller/0.2/50"]');
+    await page.waitForFunction(() => document.body.dataset.link === 'typed' &&
+                                     /druecken \. \. \.$/.test(document.getElementById('console').textContent),
+                               { polling: 'mutation', timeout: 20000 });
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => location.hash === '#attractor' && document.body.dataset.link === 'typed' &&
+                                     /abschliessen \n$/.test(document.getElementById('console').textContent),
+                               { polling: 50, timeout: 10000 }).catch(() => {});
+    await page.removeScriptToEvaluateOnNewDocument(busy_machine.identifier);
+    check(await page.evaluate(() => location.hash) === '#attractor', 'Back the moment an example is typed, on a busy machine: ' +
+          await page.evaluate(() => location.href));
   });
 
   await section('two runs side by side: the repeller from 0.2 and from 0.19999999, by link; exports name both', async () => {
