@@ -79,28 +79,27 @@ scaled_sum exponential_in_fixed_point(float x)
 
 }  // namespace
 
-std::optional<std::uint32_t> exponential_by_exact_path(float x)
-{
-    const scaled_sum value = exponential_in_fixed_point(x);
-    return float_if_decided(false, value.sum, value.exponent, make_uint128(error_bound));
-}
-
-float correctly_rounded_exponential(float x)
+float_with_decision exponential_with_decision(float x)
 {
     if (std::isnan(x)) {
-        return x;
+        return {float_bits(x), true};
     }
     if (x > overflows_above) {
-        return float_from_bits(0x7f800000U);
+        return {0x7f800000U, true};
     }
     if (x < underflows_below) {
-        return 0.0F;
+        return {0U, true};
     }
     if (std::fabs(x) < is_one_below) {
-        return 1.0F;
+        return {float_bits(1.0F), true};
     }
     // The bound decides every float that reaches it (the checks over every float show it), so
     // the float nearest to the sum is the correctly rounded one.
     const scaled_sum value = exponential_in_fixed_point(x);
-    return float_from_bits(nearest_float(false, value.sum, value.exponent));
+    return float_and_decision(false, value.sum, value.exponent, make_uint128(error_bound));
+}
+
+float correctly_rounded_exponential(float x)
+{
+    return float_from_bits(exponential_with_decision(x).bits);
 }

@@ -1,6 +1,6 @@
 // The fixed-point format of the cosine of our own: a value is a 128-bit word w standing for
 // w / 2^127, so that every quantity of the computation, from 0 up to below 2, keeps 127 bits
-// after the point.
+// after the point. Beside it the fast paths' format, a 64-bit word w standing for w / 2^63.
 #pragma once
 
 #include "uint128.h"
@@ -18,4 +18,13 @@ constexpr uint128 multiply_fixed(uint128 left, uint128 right)
     uint128 result = shift_left(product.high, 1);
     result.low |= product.low.high >> 63U;
     return result;
+}
+
+inline constexpr int fast_fraction_bits = 63;
+
+// The product of two values of the fast format, truncated to it: at most 2^-63 below the exact one.
+constexpr std::uint64_t multiply_fast(std::uint64_t left, std::uint64_t right)
+{
+    const uint128 product = multiply_64(left, right);
+    return product.high << 1U | product.low >> 63U;
 }

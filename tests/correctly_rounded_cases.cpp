@@ -65,13 +65,20 @@ std::optional<std::uint32_t> prescribed_special_value(elementary_function functi
     return std::nullopt;
 }
 
+bool result_agrees_with_reference(elementary_function function, std::uint32_t bits,
+                                  std::uint32_t result,
+                                  float (*reference)(elementary_function, float))
+{
+    const float x = float_from_bits(bits);
+    if (const std::optional<std::uint32_t> special = prescribed_special_value(function, x)) {
+        return result == *special;
+    }
+    return result == float_bits(reference(function, x));
+}
+
 bool agrees_with_reference(const function_under_test& tested, std::uint32_t bits,
                            float (*reference)(elementary_function, float))
 {
-    const float x = float_from_bits(bits);
-    const std::uint32_t ours = float_bits(tested.ours(x));
-    if (const std::optional<std::uint32_t> special = prescribed_special_value(tested.function, x)) {
-        return ours == *special;
-    }
-    return ours == float_bits(reference(tested.function, x));
+    return result_agrees_with_reference(tested.function, bits,
+                                        float_bits(tested.ours(float_from_bits(bits))), reference);
 }

@@ -24,3 +24,8 @@ std::optional<std::uint32_t> prescribed_special_value(elementary_function functi
 // `reference` is mpfr_reference or reference_value.
 bool agrees_with_reference(const function_under_test& tested, std::uint32_t bits,
                            float (*reference)(elementary_function, float));
+
+// The same for a result already computed, `result` being f(x)'s bit pattern for x of `bits`.
+bool result_agrees_with_reference(elementary_function function, std::uint32_t bits,
+                                  std::uint32_t result,
+                                  float (*reference)(elementary_function, float));

@@ -1,7 +1,7 @@
 // Every one of the 2^32 floats, for each correctly rounded function: our result is the float
 // nearest to the true value (MPFR's, reached through the C library's double functions where their
-// error cannot change the rounding), and where the function relies on its exact path, that path's
-// error bound decides the rounding, so that the float nearest to its sum is the right one.
+// error cannot change the rounding), and the error bound of the evaluation that gave it decided
+// its rounding, so that the float nearest to that evaluation is the right one.
 
 #include <gtest/gtest.h>
 
@@ -16,43 +16,22 @@
 
 namespace {
 
-template <std::size_t index>
-bool agrees(std::uint32_t bits)
+// The function's float, from the evaluation that also says whether its error bound decided the
+// rounding (the function returns that float): a disagreement is either a wrong float or a bound
+// that could not decide. One evaluation a float, where calling the function beside it would
+// take a second.
+template <elementary_function function, float_with_decision (*evaluate)(float)>
+bool decided_and_agrees(std::uint32_t bits)
 {
-    return agrees_with_reference(functions_under_test[index], bits, reference_value);
+    const float_with_decision result = evaluate(float_from_bits(bits));
+    return result.decided &&
+           result_agrees_with_reference(function, bits, result.bits, reference_value);
 }
 
-// Where the cosine's fast path leaves the float undecided, the exact path decides it.
-bool cosine_checked(std::uint32_t bits)
+// The square root, which IEEE 754 arithmetic rounds correctly by itself.
+bool square_root_agrees(std::uint32_t bits)
 {
-    const float x = float_from_bits(bits);
-    const bool decided = !std::isfinite(x) || cosine_by_fast_path(x) || cosine_by_exact_path(x);
-    return decided && agrees<0>(bits);
-}
-
-// The same for the sine, which answers |x| < 2^-12 with x itself.
-bool sine_checked(std::uint32_t bits)
-{
-    const float x = float_from_bits(bits);
-    const bool decided = !std::isfinite(x) || std::fabs(x) < 0x1p-12F || sine_by_fast_path(x) ||
-                         sine_by_exact_path(x);
-    return decided && agrees<1>(bits);
-}
-
-// The exponential and the logarithm have only the exact path, for every x they compute.
-bool exponential_checked(std::uint32_t bits)
-{
-    const float x = float_from_bits(bits);
-    const bool decided = std::isnan(x) || x > 89.0F || x < -104.0F || std::fabs(x) < 0x1p-25F ||
-                         exponential_by_exact_path(x);
-    return decided && agrees<2>(bits);
-}
-
-bool logarithm_checked(std::uint32_t bits)
-{
-    const float x = float_from_bits(bits);
-    const bool decided = !std::isfinite(x) || x <= 0.0F || x == 1.0F || logarithm_by_exact_path(x);
-    return decided && agrees<3>(bits);
+    return agrees_with_reference(functions_under_test[4], bits, reference_value);
 }
 
 // Every float, in 256 consecutive blocks of 2^24 patterns, each spread over all cores: where the
@@ -81,30 +60,32 @@ void expect_every_float(bool (*check)(std::uint32_t), const char* what)
                 static_cast<unsigned long long>(mpfr_consultations() - asked_before));
 }
 
-// A disagreement is either a wrong float or an exact path whose bound could not decide.
 TEST(correctly_rounded_exhaustive, cosine)
 {
-    expect_every_float(cosine_checked, "cos");
+    expect_every_float(decided_and_agrees<elementary_function::cosine, cosine_with_decision>,
+                       "cos");
 }
 
 TEST(correctly_rounded_exhaustive, sine)
 {
-    expect_every_float(sine_checked, "sin");
+    expect_every_float(decided_and_agrees<elementary_function::sine, sine_with_decision>, "sin");
 }
 
 TEST(correctly_rounded_exhaustive, exponential)
 {
-    expect_every_float(exponential_checked, "exp");
+    expect_every_float(
+        decided_and_agrees<elementary_function::exponential, exponential_with_decision>, "exp");
 }
 
 TEST(correctly_rounded_exhaustive, logarithm)
 {
-    expect_every_float(logarithm_checked, "log");
+    expect_every_float(decided_and_agrees<elementary_function::logarithm, logarithm_with_decision>,
+                       "log");
 }
 
 TEST(correctly_rounded_exhaustive, square_root)
 {
-    expect_every_float(agrees<4>, "sqrt");
+    expect_every_float(square_root_agrees, "sqrt");
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                     cosine_figure{"where fcos starts to err", "1021386.75", "0.000446520367"},
                     cosine_figure{"large, needs many bits of 2/pi", "78466296", "0.704934478"},
                     cosine_figure{"two to the 63", "9.223372036854775808e18", "0.0118000768"},
-                    cosine_figure{"near 2^67", "1.72699834e20", "0.969057918"},
+                    // The two floats (and their negatives) whose cosine, rounded to double, lands
+                    // on a midpoint between floats, so that rounding twice gives another float
+                    // than rounding once would.
+                    cosine_figure{"rounded twice, near 2^63", "1.10046776e19", "0.996410131"},
+                    cosine_figure{"rounded twice, near 2^67", "1.72699834e20", "0.969057918"},
                     cosine_figure{"largest float", "3.4028234663852886e38", "0.853021026"},
                     cosine_figure{"largest float, negative", "-3.4028234663852886e38",
                                   "0.853021026"}),

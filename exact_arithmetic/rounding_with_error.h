@@ -15,3 +15,12 @@ std::optional<std::uint32_t> float_if_decided(bool negative, uint128 magnitude, 
 
 // The same magnitude rounded once to single precision, without a bound: the float nearest to it.
 std::uint32_t nearest_float(bool negative, uint128 magnitude, int exponent);
+
+// The float a value known within an error bound stands for, and whether the bound decided it:
+// where it did not, the float nearest to the magnitude itself.
+struct float_with_decision {
+    std::uint32_t bits;
+    bool decided;
+};
+float_with_decision float_and_decision(bool negative, uint128 magnitude, int exponent,
+                                       uint128 error);

@@ -43,3 +43,13 @@ std::optional<std::uint32_t> float_if_decided(bool negative, uint128 magnitude, 
     }
     return below;
 }
+
+float_with_decision float_and_decision(bool negative, uint128 magnitude, int exponent,
+                                       uint128 error)
+{
+    if (const std::optional<std::uint32_t> decided =
+            float_if_decided(negative, magnitude, exponent, error)) {
+        return {*decided, true};
+    }
+    return {nearest_float(negative, magnitude, exponent), false};
+}
