@@ -1,4 +1,5 @@
-// The correctly rounded exponential, in 128-bit fixed point.
+// The correctly rounded exponential: a fast evaluation in 64-bit fixed point, and where its error
+// bound cannot decide the rounding, the same series in 128 bits.
 //
 // x = k ln 2 + r with k = round(x / ln 2), so exp x = 2^k exp r with |r| <= ln 2 / 2 + tiny. r is
 // formed exactly modulo 2^128 in units of 2^-128: x 2^128 minus k L, where L = floor(ln 2 2^128);
@@ -9,6 +10,12 @@
 // most 1, the error carried shrinking by |r|, within 2 / (1 - 0.36) < 3.2. With exp r < 1.43 the
 // error in r moves the sum by at most 1.43 * 95 < 136. In all, less than 140 units of 2^-127 on
 // a value of at least 0.7: the bound used is 256 units.
+//
+// The fast path takes r's top 64 bits, in units of 2^-63: cut by at most 1, and the 95 units of
+// 2^-127 add 95 / 2^64 more. exp r is the sum for n = 0..16 (the rest is below 2^-72 for
+// |r| < 0.36), by Horner's rule: 16 steps, within 3.2 units as above, and the error in r moves
+// the sum by at most 1.43 * 1.01 < 1.5. In all, less than 4.7 units of 2^-63: the bound used
+// is 8 units.
 
 #include <array>
 #include <cmath>
@@ -25,6 +32,8 @@ namespace {
 constexpr uint128 ln2_128 = {0xb17217f7d1cf79abU, 0xc9e3b39803f2f6afU};  // floor(ln 2 2^128)
 constexpr std::size_t series_terms = 27;
 constexpr std::uint64_t error_bound = 256;
+constexpr std::size_t fast_series_terms = 16;
+constexpr std::uint64_t fast_error_bound = 8;
 
 // 1/n! in the fixed-point format, rounded down once.
 constexpr std::array<uint128, series_terms + 1> inverse_factorials = [] {
@@ -32,6 +41,16 @@ constexpr std::array<uint128, series_terms + 1> inverse_factorials = [] {
     table[0] = fixed_one;
     for (std::size_t n = 1; n < table.size(); ++n) {
         table[n] = divide_by_small(table[n - 1], static_cast<std::uint32_t>(n)).quotient;
+    }
+    return table;
+}();
+
+// 1/n! in the fast format, rounded down once.
+constexpr std::array<std::uint64_t, fast_series_terms + 1> fast_inverse_factorials = [] {
+    std::array<std::uint64_t, fast_series_terms + 1> table{};
+    table[0] = std::uint64_t{1} << 63U;
+    for (std::size_t n = 1; n < table.size(); ++n) {
+        table[n] = table[n - 1] / n;
     }
     return table;
 }();
@@ -49,7 +68,14 @@ struct scaled_sum {
     int exponent;
 };
 
-scaled_sum exponential_in_fixed_point(float x)
+// x = k ln 2 + r: k, and |r| in the fixed-point format with its sign.
+struct reduced_exponent {
+    std::int64_t k;
+    bool r_negative;
+    uint128 r;
+};
+
+reduced_exponent reduce_by_ln2(float x)
 {
     const float_fields fields = decode_float(float_bits(x));  // |x| = significand 2^exponent
     // k by double arithmetic, the same on every IEEE 754 processor; only |r| < 1/2 depends on it.
@@ -65,16 +91,33 @@ scaled_sum exponential_in_fixed_point(float x)
     const uint128 difference =
         k < 0 ? add(signed_x, k_ln2) : subtract(signed_x, k_ln2);  // r 2^128 modulo 2^128
     const bool r_negative = (difference.high >> 63U) != 0;
-    const uint128 r =
-        shift_right(r_negative ? subtract(make_uint128(0), difference) : difference, 1);
+    return {k, r_negative,
+            shift_right(r_negative ? subtract(make_uint128(0), difference) : difference, 1)};
+}
 
+scaled_sum exponential_in_fixed_point(const reduced_exponent& reduced)
+{
     uint128 sum = inverse_factorials.at(series_terms);
     for (std::size_t n = series_terms; n-- > 0;) {
-        const uint128 product = multiply_fixed(r, sum);
-        sum = r_negative ? subtract(inverse_factorials.at(n), product)
-                         : add(inverse_factorials.at(n), product);
+        const uint128 product = multiply_fixed(reduced.r, sum);
+        sum = reduced.r_negative ? subtract(inverse_factorials.at(n), product)
+                                 : add(inverse_factorials.at(n), product);
     }
-    return {sum, static_cast<int>(k) - fraction_bits};
+    return {sum, static_cast<int>(reduced.k) - fraction_bits};
+}
+
+std::optional<std::uint32_t> fast_exponential(const reduced_exponent& reduced)
+{
+    const std::uint64_t r = reduced.r.high;  // |r| 2^63, cut
+    std::uint64_t sum = fast_inverse_factorials.at(fast_series_terms);
+    for (std::size_t n = fast_series_terms; n-- > 0;) {
+        const std::uint64_t product = multiply_fast(r, sum);
+        sum = reduced.r_negative ? fast_inverse_factorials.at(n) - product
+                                 : fast_inverse_factorials.at(n) + product;
+    }
+    return float_if_decided(false, make_uint128(sum),
+                            static_cast<int>(reduced.k) - fast_fraction_bits,
+                            make_uint128(fast_error_bound));
 }
 
 }  // namespace
@@ -93,9 +136,12 @@ float_with_decision exponential_with_decision(float x)
     if (std::fabs(x) < is_one_below) {
         return {float_bits(1.0F), true};
     }
-    // The bound decides every float that reaches it (the checks over every float show it), so
-    // the float nearest to the sum is the correctly rounded one.
-    const scaled_sum value = exponential_in_fixed_point(x);
+    const reduced_exponent reduced = reduce_by_ln2(x);
+    if (const std::optional<std::uint32_t> fast = fast_exponential(reduced)) {
+        return {*fast, true};
+    }
+    // The exact path decides every float the fast one leaves (the checks over every float).
+    const scaled_sum value = exponential_in_fixed_point(reduced);
     return float_and_decision(false, value.sum, value.exponent, make_uint128(error_bound));
 }
 
