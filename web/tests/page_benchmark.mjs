@@ -9,7 +9,8 @@
 // turns of a timer chain that runs in the page all along (0 ms timers, clamped to 4 ms); for the
 // largest count also the longest time between two painted frames (a chain of animation frames),
 // up to the pause and from the pause to the drawing's end.
-// A benchmark, not a test: it prints the figures of each run.
+// Each browser is first left to end its own start-up (browser/settled.mjs), so that what is
+// timed is the page. A benchmark, not a test: it prints the figures of each run.
 //
 // node page_benchmark.mjs <index.html> [runs] [--largest-count-only]
 
@@ -17,6 +18,7 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { copy_to_clipboard, paste_from_clipboard } from './clipboard.mjs';
 import { send_largest_count } from './browser/largest_count.mjs';
+import { browser_settled } from './browser/settled.mjs';
 
 const page_path = process.argv[2];
 const runs = Number(process.argv[3] ?? 3);
@@ -113,6 +115,9 @@ for (const [name, launch] of Object.entries(launches)) {
   const browser = await puppeteer.launch(launch);
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900 });
+  const settled = await browser_settled(browser);
+  console.log(name + (settled === null ? ': the browser was still busy starting after 30 s'
+                                       : ': the browser done starting after ' + settled + ' ms'));
   for (let run = 0; run < runs; ++run) {
     for (const kept of [false, true]) {
       const beside = kept ? ' beside a kept run' : '';
