@@ -45,15 +45,7 @@ constexpr std::array<uint128, series_terms + 1> inverse_factorials = [] {
     return table;
 }();
 
-// 1/n! in the fast format, rounded down once.
-constexpr std::array<std::uint64_t, fast_series_terms + 1> fast_inverse_factorials = [] {
-    std::array<std::uint64_t, fast_series_terms + 1> table{};
-    table[0] = std::uint64_t{1} << 63U;
-    for (std::size_t n = 1; n < table.size(); ++n) {
-        table[n] = table[n - 1] / n;
-    }
-    return table;
-}();
+constexpr auto fast_inverse_factorials = fast_inverse_factorial_table<fast_series_terms + 1>();
 
 // Beyond these, exp x rounds to infinity (exp 89 > 2^128) or to zero (exp -104 < 2^-150, half
 // the smallest subnormal); within 2^-25 of 0 it rounds to 1 (exp x lies between 1 - 2^-25 and

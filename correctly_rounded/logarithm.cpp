@@ -59,7 +59,7 @@ constexpr std::array<uint128, series_terms + 1> odd_reciprocals = [] {
 constexpr std::array<std::uint64_t, fast_series_terms + 1> fast_odd_reciprocals = [] {
     std::array<std::uint64_t, fast_series_terms + 1> table{};
     for (std::size_t n = 0; n < table.size(); ++n) {
-        table[n] = (std::uint64_t{1} << 63U) / (2 * n + 1);
+        table[n] = fast_one / (2 * n + 1);
     }
     return table;
 }();

@@ -14,18 +14,9 @@
 
 namespace {
 
-constexpr std::uint64_t fast_one = std::uint64_t{1} << 63U;
 constexpr std::size_t fast_series_terms = 10;
 
-// 1/k! in the 64-bit format, rounded down once (floor(floor(a / b) / c) = floor(a / (b c))).
-constexpr std::array<std::uint64_t, 2 * fast_series_terms + 2> fast_inverse_factorials = [] {
-    std::array<std::uint64_t, 2 * fast_series_terms + 2> table{};
-    table[0] = fast_one;
-    for (std::size_t k = 1; k < table.size(); ++k) {
-        table[k] = table[k - 1] / k;
-    }
-    return table;
-}();
+constexpr auto fast_inverse_factorials = fast_inverse_factorial_table<2 * fast_series_terms + 2>();
 
 // sum over n of (-z)^n / (2n + first)!, n from 0 to 10; each partial sum is positive.
 std::uint64_t fast_alternating_series(std::uint64_t z, std::size_t first)

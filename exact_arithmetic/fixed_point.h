@@ -3,6 +3,10 @@
 // after the point. Beside it the fast paths' format, a 64-bit word w standing for w / 2^63.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "uint128.h"
 
 inline constexpr int fraction_bits = 127;
@@ -21,6 +25,21 @@ constexpr uint128 multiply_fixed(uint128 left, uint128 right)
 }
 
 inline constexpr int fast_fraction_bits = 63;
+
+inline constexpr std::uint64_t fast_one = std::uint64_t{1} << 63U;
+
+// 1/k! for k = 0 .. count - 1 in the fast format, each rounded down once
+// (floor(floor(a / b) / c) = floor(a / (b c))): the series of the fast paths.
+template <std::size_t count>
+constexpr std::array<std::uint64_t, count> fast_inverse_factorial_table()
+{
+    std::array<std::uint64_t, count> table{};
+    table[0] = fast_one;
+    for (std::size_t k = 1; k < count; ++k) {
+        table[k] = table[k - 1] / k;
+    }
+    return table;
+}
 
 // The product of two values of the fast format, truncated to it: at most 2^-63 below the exact one.
 constexpr std::uint64_t multiply_fast(std::uint64_t left, std::uint64_t right)
